@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+#include "engine/diagnostics/log.h"
+
+namespace engine {
+namespace {
+
+std::size_t BytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Rgba ? 4 : 1;
+}
+
+}  // namespace
+
+REGISTER(Texture);
+
+bool Texture::Load(const ResourceFile& file) {
+    isMipmapped = true;
+    const std::optional<std::string> png = file.ReadBytes(".png");
+    const std::optional<std::string> svg = png ? std::nullopt : file.ReadBytes(".svg");
+    const bool isRead = png ? SetEncoded({reinterpret_cast<const std::uint8_t*>(png->data()), png->size()})
+                            : svg && SetSvg(*svg, SVG_SCALE);
+    if (!isRead) {
+        file.Fault("is not a readable PNG or SVG picture");
+    }
+    return isRead;
+}
+
+void Texture::SetImage(const Image& image) {
+    SetPixels(image.width, image.height, PixelFormat::Rgba, image.pixels);
+}
+
+void Texture::SetPixels(int newWidth, int newHeight, PixelFormat newFormat, std::span<const std::uint8_t> rows) {
+    if (newWidth < 0 || newHeight < 0 || rows.size() != BytesPerPixel(newFormat) * newWidth * newHeight) {
+        Fail("Texture::SetPixels: the number of bytes does not fit the size");
+    }
+    width = newWidth;
+    height = newHeight;
+    format = newFormat;
+    pixelsPerUnit = 1.0f;
+    pixels.assign(rows.begin(), rows.end());
+    gpuId.Touch();
+}
+
+bool Texture::SetEncoded(std::span<const std::uint8_t> pngOrJpeg) {
+    const std::optional<Image> image = Image::Decode(pngOrJpeg);
+    if (image) {
+        SetImage(*image);
+    }
+    return image.has_value();
+}
+
+bool Texture::SetSvg(std::string_view document, float scale) {
+    const std::optional<Image> image = Image::FromSvg(document, scale);
+    if (image) {
+        SetImage(*image);
+        pixelsPerUnit = scale;
+    }
+    return image.has_value();
+}
+
+void Texture::UpdateRegion(int x, int y, int regionWidth, int regionHeight, std::span<const std::uint8_t> rows) {
+    const std::size_t pixelBytes = BytesPerPixel(format);
+    const bool isInside = x >= 0 && y >= 0 && regionWidth >= 0 && regionHeight >= 0 && x + regionWidth <= width &&
+                          y + regionHeight <= height;
+    if (!isInside || rows.size() < pixelBytes * regionWidth * regionHeight) {
+        Fail("Texture::UpdateRegion: the block does not fit the texture or its bytes");
+    }
+    for (int row = 0; row < regionHeight; ++row) {
+        std::copy_n(rows.data() + pixelBytes * regionWidth * row, pixelBytes * regionWidth,
+                    pixels.data() + pixelBytes * ((y + row) * width + x));
+    }
+    gpuId.Touch();
+}
+
+void Texture::SetRepeating(bool value) {
+    isRepeating = value;
+    gpuId.Touch();
+}
+
+void Texture::SetMipmapped(bool value) {
+    isMipmapped = value;
+    gpuId.Touch();
+}
+
+}  // namespace engine
