@@ -23,7 +23,7 @@ public:
         RECORD(name, decibels);
     };
 
-    // An unknown name is an error; it reads as 0.
+    // An unknown name is an error that ends the call.
     void SetVolume(std::string_view name, float decibels);
     float GetVolume(std::string_view name) const;
     bool HasVolume(std::string_view name) const;
@@ -43,6 +43,8 @@ public:
     Handle<AudioMixer> Mixer() const { return mixer; }
     // The factor by which the group scales its sources now.
     float Gain() const;
+
+    void Validate(Faults& faults) const override;
 
 private:
     Handle<AudioMixer> mixer;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/video/video_clip.h"
+
+namespace engine {
+
+class Texture;
+class VideoReader;
+
+// Plays the pictures of an MP4 file into a texture, on unscaled time, and stops when it is disabled. A UiImage on the
+// same object shows them. A video's sound track is not played.
+class VideoPlayer : public Component {
+public:
+    static constexpr int CALL_ORDER = ENGINE_CALL_ORDER;
+
+    // Both are raised from the frame loop, never inside Play(); a handler may start another video.
+    Event<VideoPlayer&> OnEnded;                      // also at the end of each lap of a loop
+    Event<VideoPlayer&, const std::string&> OnError;  // a missing or bad file; the player has stopped
+
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    // Stops, and plays this file from now on in place of the authored clip.
+    void SetFile(std::filesystem::path path);
+    bool IsLooping() const { return loop; }
+    void SetLooping(bool value) { loop = value; }
+
+    // Resumes after Pause(), and otherwise starts from the beginning. Does nothing while inactive or disabled.
+    void Play();
+    void Pause();
+    void Stop();
+    bool IsPlaying() const { return state == State::Playing; }
+    bool IsPaused() const { return state == State::Paused; }
+    float Position() const { return position; }  // seconds
+
+    // Holds the latest picture, also after the end; black before the first.
+    Texture& Output() const { return *output; }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override { Stop(); }
+    bool Advance();
+
+    Handle<VideoClip> clip;
+    bool loop = false;
+    bool playOnEnable = false;
+
+    std::filesystem::path file;
+    State state = State::Stopped;
+    float position = 0.0f;
+    std::unique_ptr<VideoReader> reader;
+    std::unique_ptr<Texture> output;
+
+    AUTHORED(VideoPlayer, Component, clip, loop, playOnEnable);
+};
+
+}  // namespace engine
