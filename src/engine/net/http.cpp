@@ -1,0 +1,78 @@
+#include "engine/net/http.h"
+
+#include <atomic>
+#include <list>
+#include <thread>
+
+#include "engine/diagnostics/log.h"
+#include "engine/net/http_transfer.h"
+#include "engine/object/global.h"
+#include "engine/object/object.h"
+
+namespace engine {
+namespace {
+
+struct HttpExchange {
+    Http::Callback callback;
+    HttpResponse response;  // the worker's until isDone
+    std::atomic<bool> isDone = false;
+    std::jthread worker;  // last, so that it ends before the rest goes
+};
+
+struct HttpState {
+    std::list<HttpExchange> exchanges;
+    Http::Responder responder;
+};
+
+Global<HttpState> http;
+
+bool IsPlainInQuery(char c) {
+    const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return isLetter || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+}  // namespace
+
+void Http::Send(HttpRequest request, const Object* owner, Callback callback) {
+    std::optional<HttpResponse> standIn = http->responder ? http->responder(request) : std::nullopt;
+    HttpExchange& exchange = http->exchanges.emplace_back();
+    exchange.callback = owner && callback ? owner->WhileAlive(std::move(callback)) : std::move(callback);
+    if (standIn) {
+        exchange.response = std::move(*standIn);
+        exchange.isDone = true;
+        return;
+    }
+    exchange.worker = std::jthread([&exchange, request = std::move(request)](const std::stop_token& stop) {
+        exchange.response = TransferHttp(request, stop);
+        exchange.isDone = true;
+    });
+}
+
+void Http::SetResponder(Responder responder) {
+    http->responder = std::move(responder);
+}
+
+std::string Http::Escape(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        escaped += IsPlainInQuery(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
+int Http::PendingCount() {
+    return static_cast<int>(http->exchanges.size());
+}
+
+void Http::Update() {
+    std::list<HttpExchange> finished;
+    for (auto next = http->exchanges.begin(); next != http->exchanges.end();) {
+        const auto exchange = next++;
+        if (exchange->isDone) finished.splice(finished.end(), http->exchanges, exchange);
+    }
+    for (const HttpExchange& exchange : finished) {
+        if (exchange.callback) Guarded([&] { exchange.callback(exchange.response); });
+    }
+}
+
+}  // namespace engine
