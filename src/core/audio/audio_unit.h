@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/audio/sound_types.h"
+#include "core/game.h"
+#include "core/math/min_max_value.h"
+#include "interface/animations/animation_info.h"
+
+namespace engine {
+class AudioClip;
+class AudioMixerGroup;
+}  // namespace engine
+
+namespace game {
+
+// Groups the sounds that lock each other out and stop together. It is only ever compared: any address will do.
+using AudioId = const void*;
+
+struct AudioAnimationInfos {
+    AnimationInfo enableAudioAnimationInfo;   // the fade-in
+    AnimationInfo disableAudioAnimationInfo;  // the fade-out
+
+    RECORD(enableAudioAnimationInfo, disableAudioAnimationInfo);
+};
+
+// How a sound is played. Times are in seconds.
+struct AudioInfo {
+    float delayBetweenSameSounds = 0.f;
+    float delayToPlaySound = 0.f;
+    float pitch = 1.f;
+    int priority = 128;
+    float minVolume = 0.f;  // where the fade-in starts
+    float maxVolume = 0.f;  // and where it ends
+    bool isRandomPitch = false;
+    MinMaxValue randomPitchValue;
+    bool loop = false;
+    bool isRewriteSoundAnimationInfo = false;
+    AudioAnimationInfos audioAnimationInfo;
+
+    RECORD(delayBetweenSameSounds, delayToPlaySound, pitch, priority, minVolume, maxVolume, isRandomPitch,
+           randomPitchValue, loop, isRewriteSoundAnimationInfo, audioAnimationInfo);
+};
+
+// One playable sound, with those that start together with it.
+struct AudioUnit {
+    InGameAudioType inGameAudioType = InGameAudioType::Sound;
+    std::string clipPath;
+    Handle<AudioClip> clip;  // loaded from the path when it is needed
+    std::vector<AudioUnit> additionalClipsToPlay;
+    Handle<AudioMixerGroup> audioMixerGroup;  // none takes that of its channel
+    AudioInfo audioInfo;
+
+    // Loads the clips that are missing, the additional ones included.
+    void LoadClips();
+    // Refuses a path without a clip, and a sound that could not be heard.
+    void Validate(Faults& faults) const;
+
+    RECORD(inGameAudioType, clipPath, clip, additionalClipsToPlay, audioMixerGroup, audioInfo);
+};
+
+using StageSounds = std::map<SoundType, AudioUnit>;
+using ConstantSounds = std::map<ConstantSoundType, AudioUnit>;
+
+}  // namespace game
