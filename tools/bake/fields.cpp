@@ -12,12 +12,11 @@ void Field::Fail(const std::string& problem) const {
     throw Fault(place, problem);
 }
 
-void Field::Allow(std::initializer_list<std::string_view> keys, std::initializer_list<std::string_view> more) const {
-    std::vector<std::string_view> known = keys;
-    known.insert(known.end(), more);
+void Field::Allow(std::vector<std::string_view> keys, std::initializer_list<std::string_view> more) const {
+    keys.insert(keys.end(), more);
     for (const auto& [key, member] : Members()) {
-        if (std::ranges::count(known, key) == 0)
-            member.Fail(fmt::format("unknown key; try {}", fmt::join(known, ", ")));
+        if (std::ranges::count(keys, key) == 0)
+            member.Fail(fmt::format("unknown key; try {}", fmt::join(keys, ", ")));
     }
 }
 

@@ -15,14 +15,17 @@ class Field {
 public:
     explicit Field(const Document& value, std::string place = "") : value(&value), place(std::move(place)) {}
 
+    // The same value under another place.
+    Field KnownAs(std::string otherPlace) const { return {value, std::move(otherPlace)}; }
     [[noreturn]] void Fail(const std::string& problem) const;
     // Refuses an object that has a member in neither list.
-    void Allow(std::initializer_list<std::string_view> keys, std::initializer_list<std::string_view> more = {}) const;
+    void Allow(std::vector<std::string_view> keys, std::initializer_list<std::string_view> more = {}) const;
 
     // A member that is left out gives an absent field, which reads as the fallback or as an empty list.
     Field operator[](const std::string& key) const;
     explicit operator bool() const { return value != nullptr; }
     bool IsNumber() const { return value && value->is_number(); }
+    bool IsObject() const { return value && value->is_object(); }
     bool IsText() const { return value && value->is_string(); }
 
     float Number(float lowest = -LIMIT, float highest = LIMIT) const;

@@ -6,13 +6,15 @@
 #include <cstdlib>
 
 #include "bake/bakery.h"
+#include "bake/models/model_baker.h"
 
 int main(int argumentCount, char** arguments) try {
     if (argumentCount != 3 || !std::filesystem::is_directory(arguments[1])) {
         fmt::print(stderr, "usage: bake CONTENT_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    const std::vector<const bake::Baker*> bakers{};
+    const bake::ModelBaker models;
+    const std::vector<const bake::Baker*> bakers{&models};
 
     const char* cache = std::getenv("BRINDLEMOOR_BAKE_CACHE");
     const bake::BakeReport report = bake::BakeContent(bakers, {arguments[1], arguments[2], cache ? cache : ""});
