@@ -53,7 +53,7 @@ float Part::Distance(Vector3 point) const {
 
 Vector3 Part::Normal(Vector3 point, float step) const {
     Vector3 slope(0.0f);
-    for (const Vector3 corner : {Vector3(1, -1, -1), Vector3(-1, -1, 1), Vector3(-1, 1, -1), Vector3(1, 1, 1)}) {
+    for (const Vector3& corner : {Vector3(1, -1, -1), Vector3(-1, -1, 1), Vector3(-1, 1, -1), Vector3(1, 1, 1)}) {
         slope += corner * Distance(point + corner * step);
     }
     return Direction(slope);

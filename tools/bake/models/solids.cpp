@@ -77,7 +77,7 @@ Outline ReadSlabOutline(const Field& item, float bevel) {
     if (item["slab"]) return Anticlockwise(ReadOutline(item["slab"], 3));
     const Vector2 half = ReadSize(item["block"]);
     Outline outline;
-    for (const Vector2 corner : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
+    for (const Vector2& corner : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
         const Vector2 firstCut = corner.x == corner.y ? Vector2(0.0f, bevel) : Vector2(bevel, 0.0f);
         outline.push_back(corner * (half - firstCut));
         if (bevel > 0.0f) outline.push_back(corner * (half - bevel + firstCut));
@@ -145,7 +145,7 @@ void AddSlab(const SolidBrush& solid, float depth, float bevel) {
     }
     for (const float side : {-1.0f, 1.0f}) {
         const auto first = static_cast<uint32_t>(solid.brush.sculpture.points.size());
-        for (const Vector2 corner : face) solid.Add({corner, depth * side}, {0.0f, 0.0f, side});
+        for (const Vector2& corner : face) solid.Add({corner, depth * side}, {0.0f, 0.0f, side});
         for (const auto& [a, b, c] : Triangulated(outline)) solid.brush.sculpture.AddTriangle(first + a, first + b, first + c);
     }
 }

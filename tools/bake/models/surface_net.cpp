@@ -32,8 +32,8 @@ public:
                 for (int x = 0; x < counts.x; x += BLOCK_SIDE) SampleBlock({x, y, z});
             }
         }
-        for (const Cell cell : nearCells) PlaceVertex(cell);
-        for (const Cell cell : nearCells) {
+        for (const Cell& cell : nearCells) PlaceVertex(cell);
+        for (const Cell& cell : nearCells) {
             if (std::min({cell.x, cell.y, cell.z}) == 0) continue;
             for (int axis = 0; axis < 3; ++axis) JoinAroundEdge(IndexOf(cell), axis);
         }
