@@ -15,8 +15,7 @@ void Field::Fail(const std::string& problem) const {
 void Field::Allow(std::vector<std::string_view> keys, std::initializer_list<std::string_view> more) const {
     keys.insert(keys.end(), more);
     for (const auto& [key, member] : Members()) {
-        if (std::ranges::count(keys, key) == 0)
-            member.Fail(fmt::format("unknown key; try {}", fmt::join(keys, ", ")));
+        if (std::ranges::count(keys, key) == 0) member.Fail(fmt::format("unknown key; try {}", fmt::join(keys, ", ")));
     }
 }
 

@@ -27,7 +27,8 @@ void Animator::SetController(Handle<AnimationController> value) {
 
 void Animator::SetFloat(AnimationId name, float value) {
     const auto known = std::ranges::find(parameters, name, &Parameter::name);
-    (known == parameters.end() ? parameters.emplace_back(name, 0.f) : *known).value = std::isfinite(value) ? value : 0.f;
+    (known == parameters.end() ? parameters.emplace_back(name, 0.f) : *known).value =
+        std::isfinite(value) ? value : 0.f;
 }
 
 void Animator::SetFloat(AnimationId name, float value, float dampTime, float deltaTime) {
@@ -82,7 +83,8 @@ void Animator::Prepare() {
         if (clip) mixer.BindObjects(*clip, Owner());
     }
     for (const AnimationState* state : controller->States()) {
-        for (const auto& original : state->behaviours.originals) behaviours.push_back({state, CopyBehaviour(*original)});
+        for (const auto& original : state->behaviours.originals)
+            behaviours.push_back({state, CopyBehaviour(*original)});
     }
     RequestStart();
 }
@@ -153,7 +155,8 @@ const AnimationState* Animator::StateAfterEnd() const {
 }
 
 bool Animator::AreConditionsMet(const AnimationState& state) const {
-    return std::ranges::all_of(state.when, [this](const auto& wanted) { return GetInteger(wanted.first) == wanted.second; });
+    return std::ranges::all_of(state.when,
+                               [this](const auto& wanted) { return GetInteger(wanted.first) == wanted.second; });
 }
 
 void Animator::Enter(const Request& request) {

@@ -29,8 +29,8 @@ private:
     void DriveBone();
 
     std::string bone;
-    Vector3 offset;       // from the bone's pivot, in the model's space at rest
-    Quaternion rotation;  // of the object at rest
+    Vector3 offset;               // from the bone's pivot, in the model's space at rest
+    Quaternion rotation;          // of the object at rest
     Handle<ModelRenderer> model;  // by default the nearest above
 
     int boneIndex = -1;

@@ -52,8 +52,8 @@ void ReadValue(Motion& motion, const Reader& reader) {
     if (reader.IsNumber()) return ReadValue(motion.base, reader);
     if (!reader.IsObject()) return motion.ReadKeys(reader);
     FieldList numbers;
-    numbers.Add("base, wave, hop, ramp, cycles, phase", motion.base, motion.wave, motion.hop, motion.ramp, motion.cycles,
-                motion.phase);
+    numbers.Add("base, wave, hop, ramp, cycles, phase", motion.base, motion.wave, motion.hop, motion.ramp,
+                motion.cycles, motion.phase);
     for (const std::string_view key : reader.Keys()) {
         key == "keys" ? motion.ReadKeys(reader.Member(key)) : numbers.ReadMember(key, reader.Member(key));
     }

@@ -45,11 +45,14 @@ void PoseMixer::BindObjects(const AnimationClip& clip, SceneObject& owner) {
         if (!object) continue;
         auto target = std::ranges::find(objects, track.target, &ObjectTarget::name);
         if (target == objects.end()) {
-            objects.push_back({{track.target}, object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+            objects.push_back(
+                {{track.target}, object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
             target = objects.end() - 1;
         }
         for (const auto& [channel, motion] : track.motions) {
-            (channel >= Channel::Scale ? target->scales : channel >= Channel::Pitch ? target->turns : target->moves) = true;
+            (channel >= Channel::Scale   ? target->scales
+             : channel >= Channel::Pitch ? target->turns
+                                         : target->moves) = true;
         }
     }
 }
@@ -100,7 +103,8 @@ void PoseMixer::Add(const AnimationClip& clip, float plays, float weight) {
     for (const auto& [name, track] : clip.Tracks()) {
         for (Target& bone : bones) {
             if (bone.name != track.target && bone.pairName != track.target) continue;
-            bone.Add(track, bone.isLeft && track.alternate ? Repeat(progress + 0.5f, 1.f) : progress, clip.Length(), weight);
+            bone.Add(track, bone.isLeft && track.alternate ? Repeat(progress + 0.5f, 1.f) : progress, clip.Length(),
+                     weight);
         }
         for (ObjectTarget& object : objects) {
             if (object.name != track.target) continue;

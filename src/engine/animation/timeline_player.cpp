@@ -31,7 +31,8 @@ void TimelinePlayer::SetTime(double seconds) {
 void TimelinePlayer::Validate(Faults& faults) const {
     faults.Require(static_cast<bool>(clip), "a timeline needs a clip, if only for its length");
     faults.Require(std::ranges::is_sorted(cues, {}, &Cue::time), "cues must be in the order of their times");
-    for (const Cue& cue : cues) faults.Require(cue.target && cue.time <= Duration(), "a cue needs a target and a time within the clip");
+    for (const Cue& cue : cues)
+        faults.Require(cue.target && cue.time <= Duration(), "a cue needs a target and a time within the clip");
 }
 
 void TimelinePlayer::OnCreate() {

@@ -39,7 +39,8 @@ Vector3 Displacement(const std::vector<Warp>& warps, Vector3 point) {
 
 Vector3 WarpedNormal(const std::vector<Warp>& warps, Vector3 point, Vector3 normal) {
     constexpr float STEP = 0.01f;
-    const Vector3 across = Direction(glm::cross(normal, std::abs(normal.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0)));
+    const Vector3 across =
+        Direction(glm::cross(normal, std::abs(normal.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0)));
     const auto warped = [&](Vector3 tangent) {
         return tangent + (Displacement(warps, point + tangent * STEP) - Displacement(warps, point)) / STEP;
     };

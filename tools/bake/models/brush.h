@@ -18,7 +18,9 @@ public:
 
     // `tint` goes from "color" (0) to "tip" (1), `along` from the first bone to the last.
     Point At(Vector3 position, Vector3 normal, float tint, float along) const;
-    uint32_t Add(Vector3 position, Vector3 normal, float tint) const { return sculpture.Add(At(position, normal, tint, tint)); }
+    uint32_t Add(Vector3 position, Vector3 normal, float tint) const {
+        return sculpture.Add(At(position, normal, tint, tint));
+    }
 
     Sculpture& sculpture;
 

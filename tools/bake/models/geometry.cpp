@@ -36,7 +36,8 @@ std::vector<Placement> ReadRing(const Field& item) {
 
     const int count = item["ring"].IntegerOr(1, 1, MAX_RING_COPIES);
     const float arc = item["arc"].NumberOr(0.0f);
-    const float step = item["arc"] ? arc / static_cast<float>(std::max(count - 1, 1)) : 360.0f / static_cast<float>(count);
+    const float step =
+        item["arc"] ? arc / static_cast<float>(std::max(count - 1, 1)) : 360.0f / static_cast<float>(count);
     const float first = item["turn"].NumberOr(0.0f) - arc / 2.0f;
     std::vector<Placement> ring;
     for (int copy = 0; copy < count; ++copy) {

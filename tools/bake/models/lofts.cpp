@@ -92,7 +92,8 @@ private:
         for (int side = 0; side < sides; ++side) {
             const Vector2 around = OnCircle(side, sides);
             const Vector3 outward = joint.side * around.x + glm::cross(joint.forward, joint.side) * around.y;
-            const Vector3 position = joint.centre + (outward * shape.width + joint.forward * shape.shift) * joint.radius;
+            const Vector3 position =
+                joint.centre + (outward * shape.width + joint.forward * shape.shift) * joint.radius;
             brush.sculpture.Add(brush.At(position, outward + joint.forward * shape.slope, tint, joint.along));
         }
         if (lastRing) brush.sculpture.AddBand(*lastRing, ring, sides);
@@ -119,7 +120,8 @@ void AddLeaf(Sculpture& sculpture, const Field& item, const Placement& placement
         const Vector3 up = glm::cross(forward, Vector3(1.0f, 0.0f, 0.0f));
         const Vector3 position = Vector3(bead) + (across - up * fold + forward * notch * 0.7f) * bead.w * reach;
         const Vector3 normal = up + across * fold * 0.9f + Vector3(0.0f, 0.6f, 0.0f);
-        Point point = brush.At(placement.ToModel(position), placement.axes * normal, along * 0.8f + reach / 4.0f, along);
+        Point point =
+            brush.At(placement.ToModel(position), placement.axes * normal, along * 0.8f + reach / 4.0f, along);
         point.color *= side > 0.0f ? 1.0f : 0.93f;
         point.isOutlined = false;
         return sculpture.Add(point);

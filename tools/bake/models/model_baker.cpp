@@ -113,8 +113,8 @@ void PackMesh(const Sculpture& sculpture, engine::ModelData& model) {
     std::vector<uint32_t> indices = sculpture.indices;
     std::vector<uint32_t> remap(vertices.size());
     constexpr size_t STRIDE = sizeof(engine::ModelVertex);
-    model.vertices.resize(
-        meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(), vertices.data(), vertices.size(), STRIDE));
+    model.vertices.resize(meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(), vertices.data(),
+                                                      vertices.size(), STRIDE));
     meshopt_remapVertexBuffer(model.vertices.data(), vertices.data(), vertices.size(), STRIDE, remap.data());
     meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), model.vertices.size());

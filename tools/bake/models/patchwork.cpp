@@ -43,7 +43,8 @@ private:
     void CutInThree(const std::array<uint32_t, 3>& corners) {
         std::array<uint32_t, 3> borders{};
         for (int side = 0; side < 3; ++side) borders[side] = BorderBetween(corners[side], corners[(side + 1) % 3]);
-        const uint32_t middle = AddPosition((positions[borders[0]] + positions[borders[1]] + positions[borders[2]]) / 3.0f);
+        const uint32_t middle =
+            AddPosition((positions[borders[0]] + positions[borders[1]] + positions[borders[2]]) / 3.0f);
         for (int side = 0; side < 3; ++side) {
             const uint32_t corner = corners[side];
             Emit(patches[corner], {corner, borders[side], middle, corner, middle, borders[(side + 2) % 3]});

@@ -60,7 +60,8 @@ int Rig::UsualParent(const std::string& name, float x) const {
 
 int Rig::Find(const std::string& name, float x) const {
     const std::string twin = name + (x < 0.0f ? "_l" : "_r");
-    const auto found = std::ranges::find_if(bones, [&](const auto& bone) { return bone.name == name || bone.name == twin; });
+    const auto found =
+        std::ranges::find_if(bones, [&](const auto& bone) { return bone.name == name || bone.name == twin; });
     return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
 }
 

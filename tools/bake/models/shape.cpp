@@ -98,7 +98,8 @@ Shape ReadPrimitive(const Field& item) {
     } else if (item["fin"]) {
         shape.kind = Shape::Kind::Fin;
         shape.radii = ReadSize(item["r"]);
-        for (const Field& corner : item["fin"].Items(3, 32)) shape.beads.emplace_back(ReadVector(corner), shape.radii.x);
+        for (const Field& corner : item["fin"].Items(3, 32))
+            shape.beads.emplace_back(ReadVector(corner), shape.radii.x);
         shape.centre = shape.beads.front();
     } else if (item["torus"]) {
         shape.kind = Shape::Kind::Torus;
@@ -153,8 +154,8 @@ float Shape::Along(Vector3 point) const {
 }
 
 std::vector<Shape> ReadShapes(const Field& item, const Field& part, const Palette& palette, const Rig& rig) {
-    item.Allow({"ball", "box", "cylinder", "torus", "limb", "fin", "r", "round", "top", "smile", "blend", "cut", "color",
-                "bone", "soft", "amount"},
+    item.Allow({"ball", "box", "cylinder", "torus", "limb", "fin", "r", "round", "top", "smile", "blend", "cut",
+                "color", "bone", "soft", "amount"},
                PLACEMENT_KEYS);
     Shape shape = ReadPrimitive(item);
     if (item["top"]) shape.top = item["top"].Number();

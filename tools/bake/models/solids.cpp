@@ -18,7 +18,8 @@ float Turning(Vector2 a, Vector2 b, Vector2 c) {
 
 Outline Anticlockwise(Outline outline) {
     float area = 0.0f;
-    for (size_t index = 2; index < outline.size(); ++index) area += Turning(outline[0], outline[index - 1], outline[index]);
+    for (size_t index = 2; index < outline.size(); ++index)
+        area += Turning(outline[0], outline[index - 1], outline[index]);
     if (area < 0.0f) std::ranges::reverse(outline);
     return outline;
 }
@@ -120,9 +121,10 @@ void AddLatheSpan(const SolidBrush& solid, size_t span, int sides, bool isFlat) 
     const Vector2 to = profile[span + 1];
     for (int middle = 0; middle < sides * 2; middle += 2) {
         const int spread = isFlat ? 0 : 1;
-        solid.AddQuad({turned(from, middle - 1), turned(from, middle + 1), turned(to, middle + 1), turned(to, middle - 1)},
-                      {turned(lower, middle - spread), turned(lower, middle + spread), turned(upper, middle + spread),
-                       turned(upper, middle - spread)});
+        solid.AddQuad(
+            {turned(from, middle - 1), turned(from, middle + 1), turned(to, middle + 1), turned(to, middle - 1)},
+            {turned(lower, middle - spread), turned(lower, middle + spread), turned(upper, middle + spread),
+             turned(upper, middle - spread)});
     }
 }
 
@@ -134,7 +136,8 @@ void AddSlab(const SolidBrush& solid, float depth, float bevel) {
         const size_t next = (index + 1) % outline.size();
         const Vector3 normal(EdgeNormal(outline, index), 0.0f);
         const auto rim = [&](size_t corner, float z) { return Vector3(outline[corner], z); };
-        solid.AddQuad({rim(index, -wall), rim(next, -wall), rim(next, wall), rim(index, wall)}, {normal, normal, normal, normal});
+        solid.AddQuad({rim(index, -wall), rim(next, -wall), rim(next, wall), rim(index, wall)},
+                      {normal, normal, normal, normal});
         if (bevel == 0.0f) continue;
         for (const float side : {-1.0f, 1.0f}) {
             const Vector3 front(0.0f, 0.0f, side);
@@ -146,7 +149,8 @@ void AddSlab(const SolidBrush& solid, float depth, float bevel) {
     for (const float side : {-1.0f, 1.0f}) {
         const auto first = static_cast<uint32_t>(solid.brush.sculpture.points.size());
         for (const Vector2& corner : face) solid.Add({corner, depth * side}, {0.0f, 0.0f, side});
-        for (const auto& [a, b, c] : Triangulated(outline)) solid.brush.sculpture.AddTriangle(first + a, first + b, first + c);
+        for (const auto& [a, b, c] : Triangulated(outline))
+            solid.brush.sculpture.AddTriangle(first + a, first + b, first + c);
     }
 }
 

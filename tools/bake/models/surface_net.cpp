@@ -87,7 +87,9 @@ private:
                            vertexOfCell[index - beyond]};
         if (std::ranges::max(quad) == NO_VERTEX) return;
         if (!startsInside) std::swap(quad[1], quad[3]);
-        const auto diagonal = [&](int from) { return glm::distance(net.positions[quad[from]], net.positions[quad[from + 2]]); };
+        const auto diagonal = [&](int from) {
+            return glm::distance(net.positions[quad[from]], net.positions[quad[from + 2]]);
+        };
         if (diagonal(1) < diagonal(0)) std::ranges::rotate(quad, quad.begin() + 1);
         net.indices.insert(net.indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
     }
