@@ -39,6 +39,14 @@ struct Keyed {
     T& value;
 };
 
+// Lists the fields of a record among those of its owner, without a key of its own: AUTHORED(..., Inlined(growth)).
+template <class T>
+struct Inlined {
+    explicit Inlined(T& fields) : record(fields) {}
+
+    T& record;
+};
+
 // The authored fields of one object or record, in the order of their declaration, those of bases first.
 class FieldList {
 public:
@@ -73,6 +81,10 @@ private:
     template <class T>
     void AddField(std::string_view, Keyed<T>& keyed) {
         Push(keyed.key, &keyed.value, ValueTypeOf<T>());
+    }
+    template <class T>
+    void AddField(std::string_view, Inlined<T>& inlined) {
+        inlined.record.ListFields(*this);
     }
     void Push(std::string_view name, void* address, const ValueType& type);
 
