@@ -7,6 +7,7 @@
 
 #include "bake/bakery.h"
 #include "bake/models/model_baker.h"
+#include "bake/sounds/sound_baker.h"
 
 int main(int argumentCount, char** arguments) try {
     if (argumentCount != 3 || !std::filesystem::is_directory(arguments[1])) {
@@ -14,7 +15,8 @@ int main(int argumentCount, char** arguments) try {
         return 2;
     }
     const bake::ModelBaker models;
-    const std::vector<const bake::Baker*> bakers{&models};
+    const bake::SoundBaker sounds;
+    const std::vector<const bake::Baker*> bakers{&models, &sounds};
 
     const char* cache = std::getenv("BRINDLEMOOR_BAKE_CACHE");
     const bake::BakeReport report = bake::BakeContent(bakers, {arguments[1], arguments[2], cache ? cache : ""});
