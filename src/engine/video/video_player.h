@@ -48,7 +48,8 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override { Stop(); }
-    bool Advance();
+    void Advance();
+    const std::filesystem::path& File() const { return clip ? clip->File() : file; }
 
     Handle<VideoClip> clip;
     bool loop = false;

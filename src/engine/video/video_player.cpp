@@ -1,0 +1,76 @@
+#include "engine/video/video_player.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_image.h"
+#include "engine/video/video_reader.h"
+
+namespace engine {
+
+REGISTER(VideoPlayer);
+
+VideoPlayer::VideoPlayer() : output(std::make_unique<Texture>()) {}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetFile(std::filesystem::path path) {
+    Stop();
+    clip.Reset();
+    file = std::move(path);
+}
+
+void VideoPlayer::Play() {
+    if (IsActiveAndEnabled()) state = State::Playing;
+}
+
+void VideoPlayer::Pause() {
+    if (IsPlaying()) state = State::Paused;
+}
+
+void VideoPlayer::Stop() {
+    state = State::Stopped;
+    position = 0.0f;
+    reader.reset();
+}
+
+void VideoPlayer::OnCreate() {
+    constexpr std::array<std::uint8_t, 4> BLACK = {0, 0, 0, 255};
+    output->SetPixels(1, 1, PixelFormat::Rgba, BLACK);
+    if (UiImage* image = Owner().GetComponent<UiImage>()) image->SetTexture(output.get());
+}
+
+void VideoPlayer::OnEnable() {
+    if (playOnEnable) Play();
+}
+
+void VideoPlayer::OnLateUpdate() {
+    if (!IsPlaying()) return;
+    try {
+        Advance();
+    } catch (const std::runtime_error& error) {
+        Stop();
+        const std::string message = fmt::format("Cannot play the video \"{}\": {}", File().string(), error.what());
+        Log::Warning("{}", message);
+        OnError.Raise(*this, message);
+        return;
+    }
+    if (!reader->IsOverAt(position)) return;
+    Stop();
+    if (loop) Play();
+    OnEnded.Raise(*this);
+}
+
+void VideoPlayer::Advance() {
+    if (reader) {
+        position += Time::UnscaledDelta();
+    } else {
+        reader = std::make_unique<VideoReader>(File());
+    }
+    if (reader->AdvanceTo(position)) output->SetImage(reader->Picture());
+}
+
+}  // namespace engine
