@@ -49,7 +49,7 @@ public:
     void SetAngularDrag(float perSecond) { angularDrag = perSecond; }
     const BodyConstraints& Constraints() const { return constraints; }
     void SetConstraints(const BodyConstraints& frozen);
-    Vector3 WorldCenterOfMass();          // the middle of the colliders unless set
+    Vector3 WorldCenterOfMass();           // the middle of the colliders unless set
     void SetCenterOfMass(Vector3 offset);  // metres from the object's origin, along its axes
 
     // World pose. What is written during a physics step is shown smoothly over the following frames; what is written
@@ -103,8 +103,8 @@ private:
     Vector3 angularVelocity{0};
     std::optional<Vector3> centerOfMass;
     BodyMotion motion{*this};
-    long sweepStep = -1;    // the physics step into which it was last moved by Move...
-    Handle<Body> jointedTo;  // which it does not collide with
+    long sweepStep = -1;                        // the physics step into which it was last moved by Move...
+    Handle<Body> jointedTo;                     // which it does not collide with
     std::unique_ptr<SimulatedBody> simulation;  // while it is live and not kinematic
 
     AUTHORED(Body, Component, mass, drag, angularDrag, useGravity, isKinematic, constraints);

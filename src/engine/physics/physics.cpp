@@ -37,10 +37,9 @@ std::optional<CastHit> NearestHit(const btDbvtVolume& start, Vector3 direction, 
 
 std::optional<CastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
     const Vector3 direction = Normalized(ray.direction);
-    return NearestHit(btDbvtVolume::FromCR(ToBullet(ray.origin), 0), direction, maxDistance, layers, triggers,
-                      [&](const Volume& volume, Stretch stretch) {
-                          return volume.CastRay(ray.origin, direction, stretch);
-                      });
+    return NearestHit(
+        btDbvtVolume::FromCR(ToBullet(ray.origin), 0), direction, maxDistance, layers, triggers,
+        [&](const Volume& volume, Stretch stretch) { return volume.CastRay(ray.origin, direction, stretch); });
 }
 
 std::optional<CastHit> Physics::CapsuleCast(Vector3 cap1, Vector3 cap2, float radius, Vector3 direction,

@@ -27,15 +27,15 @@ class Physics {
 public:
     static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 
-    static std::optional<CastHit> Raycast(const Ray& ray, float maxDistance = UNLIMITED, LayerMask layers = LayerMask::All(),
-                                          Triggers triggers = Triggers::Include);
+    static std::optional<CastHit> Raycast(const Ray& ray, float maxDistance = UNLIMITED,
+                                          LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Include);
     // The capsule is given by the centres of its two caps.
     static std::optional<CastHit> CapsuleCast(Vector3 cap1, Vector3 cap2, float radius, Vector3 direction,
                                               float maxDistance, LayerMask layers = LayerMask::All(),
                                               Triggers triggers = Triggers::Include);
     // Fills `results` with the colliders that touch the sphere, nearest first, and returns how many it wrote.
-    static int OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> results, LayerMask layers = LayerMask::All(),
-                             Triggers triggers = Triggers::Include);
+    static int OverlapSphere(Vector3 center, float radius, std::span<Handle<Collider>> results,
+                             LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Include);
 
     // For the frame loop: the first two enclose the physics-step calls, and the third follows a frame's last step.
     static void BeginStep();

@@ -29,8 +29,8 @@ const ColliderProxy& ProxyAt(const btRigidBody& rigid, int partIndex) {
 }
 
 bool CanGiveWay(const btRigidBody& rigid, const btVector3& normal) {
-    return !rigid.isKinematicObject() && ((normal * rigid.getLinearFactor()).length() > LEAST_GIVE ||
-                                          rigid.getAngularFactor() == btVector3(1, 1, 1));
+    return !rigid.isKinematicObject() &&
+           ((normal * rigid.getLinearFactor()).length() > LEAST_GIVE || rigid.getAngularFactor() == btVector3(1, 1, 1));
 }
 
 Vector3 VelocityAt(const btRigidBody& rigid, const btVector3& point) {
@@ -54,7 +54,8 @@ Dynamics::Dynamics(const PhysicsRules& rules, ContactReports& reports)
     : btDefaultCollisionConfiguration(SmallPools()),
       rules(rules),
       reports(reports),
-      broadphase(ToBullet(Vector3(-SORTED_REACH)), ToBullet(Vector3(SORTED_REACH)), MOST_SOLVER_OBJECTS, nullptr, true) {}
+      broadphase(ToBullet(Vector3(-SORTED_REACH)), ToBullet(Vector3(SORTED_REACH)), MOST_SOLVER_OBJECTS, nullptr,
+                 true) {}
 
 Dynamics::~Dynamics() = default;
 

@@ -66,7 +66,8 @@ void SimulatedBody::Push(Vector3 impulse, Vector3 angularImpulse) {
 }
 
 btTransform SimulatedBody::OffsetOf(const Part& part) const {
-    btTransform offset = ToBullet(body.Owner().Position(), body.Owner().Rotation()).inverseTimes(part.proxy->volume.Pose());
+    btTransform offset =
+        ToBullet(body.Owner().Position(), body.Owner().Rotation()).inverseTimes(part.proxy->volume.Pose());
     if (part.proxy->volume.IsSphere()) offset.setBasis(btMatrix3x3::getIdentity());
     return offset;
 }

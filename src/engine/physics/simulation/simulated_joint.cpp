@@ -33,7 +33,8 @@ void SimulatedJoint::HandOver() {
     btRigidBody* own = RigidOf(body);
     btRigidBody* connected = RigidOf(joint.connectedBody);
     if (!own && !connected) return;
-    if (link && own && connected && (&link->constraint.getRigidBodyA() != connected || &link->constraint.getRigidBodyB() != own)) {
+    if (link && own && connected &&
+        (&link->constraint.getRigidBodyA() != connected || &link->constraint.getRigidBodyB() != own)) {
         Release();
     }
     if (!link) {
@@ -49,7 +50,8 @@ void SimulatedJoint::HandOver() {
     btTransform connectedFrame = ToBullet(joint.connectedAnchor, joint.restRotation * alongAxis);
     if (joint.connectedBody) {
         const SceneObject& other = joint.connectedBody->Owner();
-        connectedFrame = ToBullet(other.TransformPoint(joint.connectedAnchor), other.Rotation() * joint.restRotation * alongAxis);
+        connectedFrame =
+            ToBullet(other.TransformPoint(joint.connectedAnchor), other.Rotation() * joint.restRotation * alongAxis);
     }
     btConeTwistConstraint& constraint = link->constraint;
     constraint.setFrames(constraint.getRigidBodyA().getWorldTransform().inverseTimes(connectedFrame),
