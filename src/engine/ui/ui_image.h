@@ -41,6 +41,7 @@ private:
     void BuildMesh(QuadMesh& target, const Rect& area, float density) override;
     void BuildSliced(QuadMesh& target, const Rect& area, float density) const;
     void BuildWhole(QuadMesh& target, const Rect& area, float density) const;
+    OverlayVertex Look() const;
     Rect Fitted(const Rect& area) const;
     Rect FilledPart(const Rect& area) const;
 

@@ -53,6 +53,8 @@ public:
 
     // The pivot's offset from the anchors.
     Vector2 AnchoredPosition() const { return Placed().position; }
+    float AnchoredX() const { return AnchoredPosition().x; }
+    float AnchoredY() const { return AnchoredPosition().y; }
     void SetAnchoredPosition(Vector2 value);
     void SetAnchoredX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
     void SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }

@@ -1,0 +1,7 @@
+#include "engine/ui/controls/button.h"
+
+namespace engine {
+
+REGISTER(Button);
+
+}  // namespace engine

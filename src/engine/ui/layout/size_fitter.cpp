@@ -1,0 +1,17 @@
+#include "engine/ui/layout/size_fitter.h"
+
+namespace engine {
+
+REGISTER(SizeFitter);
+
+void SizeFitter::SetFitsWidth(bool value) {
+    width = value;
+    RequestLayout();
+}
+
+void SizeFitter::SetFitsHeight(bool value) {
+    height = value;
+    RequestLayout();
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/rect_clip.h"
+
+namespace engine {
+
+REGISTER(RectClip);
+
+}  // namespace engine
