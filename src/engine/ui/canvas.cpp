@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drawing/quad_queue.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout.h"
 
 namespace engine {

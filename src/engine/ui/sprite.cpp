@@ -70,7 +70,8 @@ bool Sprite::Load(const ResourceFile& file) {
         return false;
     }
     const std::string bytes = file.ReadBytes(".png").value_or("");
-    const std::optional<Image> image = Image::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    const std::optional<Image> image =
+        Image::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (!image) {
         file.Fault("is no SVG or PNG picture");
         return false;

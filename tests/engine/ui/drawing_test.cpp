@@ -57,7 +57,8 @@ TEST_F(UiDrawing, FillsLeaveTheirPartOfAnImage) {
 }
 
 TEST_F(UiDrawing, TweenedAlphaMultipliesWithThatOfGroups) {
-    UiImage& image = Add<UiImage>(R"({"UiRect": {}, "CanvasGroup": {"alpha": 0.5}, "children": {"Image": {"UiImage": {}}}})");
+    UiImage& image =
+        Add<UiImage>(R"({"UiRect": {}, "CanvasGroup": {"alpha": 0.5}, "children": {"Image": {"UiImage": {}}}})");
     UiTweens::Fade(image, 0.5f, 0.1f);
     StepSeconds(0.2f);
     EXPECT_NEAR(Draw().Vertices().front().color.a, 64, 1);

@@ -37,7 +37,8 @@ void InputField::OnUpdate() {
     if (Input::WasKeyPressed(Key::Backspace)) DropLastCharacter(edited);
     SetText(edited);
 
-    const bool isTouchedElsewhere = Input::WasPointerPressed() && !GetRect().ContainsScreenPoint(Input::PointerPosition());
+    const bool isTouchedElsewhere =
+        Input::WasPointerPressed() && !GetRect().ContainsScreenPoint(Input::PointerPosition());
     if (isTouchedElsewhere || Input::WasKeyPressed(Key::Enter) || Input::WasKeyPressed(Key::Escape)) EndEdit();
 }
 

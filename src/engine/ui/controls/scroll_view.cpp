@@ -11,7 +11,7 @@ constexpr float COASTING_DRAG = 2.5f;
 constexpr float OVERSHOOT_DRAG = 25;
 constexpr float SPRING_RATE = 12;
 constexpr float VELOCITY_SMOOTHING = 20;
-constexpr float RESTING_SPEED = 5;        // units a second
+constexpr float RESTING_SPEED = 5;         // units a second
 constexpr float RESTING_DISTANCE = 0.05f;  // units
 // Pulled this share of the view past an end, the content follows the finger no further.
 constexpr float LONGEST_PULL = 0.4f;
@@ -81,7 +81,8 @@ void ScrollView::Coast(float seconds) {
     Move(velocity * seconds);
 
     const Vector2 overshoot = Overshoot();
-    for (const int axis : {0, 1}) velocity[axis] *= std::exp(-seconds * (overshoot[axis] == 0 ? COASTING_DRAG : OVERSHOOT_DRAG));
+    for (const int axis : {0, 1})
+        velocity[axis] *= std::exp(-seconds * (overshoot[axis] == 0 ? COASTING_DRAG : OVERSHOOT_DRAG));
     if (Length(overshoot) < RESTING_DISTANCE) return;
     Move(-overshoot * (limit == ScrollLimit::Clamped ? 1 : 1 - std::exp(-seconds * SPRING_RATE)));
 }
@@ -93,7 +94,8 @@ void ScrollView::Move(Vector2 step) {
 // In this object's space. Content smaller than the view counts as filling it, from the side of its pivot.
 Rect ScrollView::ContentBox() const {
     const std::array<Vector3, 4> corners = content->WorldCorners();
-    const Rect box = Rect::FromCorners(Owner().InverseTransformPoint(corners[0]), Owner().InverseTransformPoint(corners[2]));
+    const Rect box =
+        Rect::FromCorners(Owner().InverseTransformPoint(corners[0]), Owner().InverseTransformPoint(corners[2]));
     const Vector2 lacking = glm::max(GetRect().Size() - box.Size(), 0.0f);
     return Rect::FromCorners(box.Min() - lacking * content->Pivot(), box.Max() + lacking * (1.0f - content->Pivot()));
 }

@@ -18,7 +18,8 @@ void QuadMesh::AddWedge(const TextureRegion& region, const Rect& area, Vector2 f
 }
 
 void QuadMesh::AddQuad(const TextureRegion& region, const Rect& area, const Vector2 (&points)[4], OverlayVertex look) {
-    if (pieces.empty() || pieces.back().texture != region.texture) pieces.push_back({region.texture, corners.size(), 0});
+    if (pieces.empty() || pieces.back().texture != region.texture)
+        pieces.push_back({region.texture, corners.size(), 0});
     for (const Vector2& point : points) {
         look.position = Vector3(point, 0);
         look.uv = region.Map(area, point);

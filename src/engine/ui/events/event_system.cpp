@@ -32,7 +32,8 @@ SceneObject* FindReceiver(SceneObject* object) {
 template <class Handler>
 void Deliver(SceneObject* object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
     for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-        if (Handler* handler = AsRunning<Handler>(*object->Components()[i])) Guarded([&] { (handler->*method)(event); });
+        if (Handler* handler = AsRunning<Handler>(*object->Components()[i]))
+            Guarded([&] { (handler->*method)(event); });
     }
 }
 
