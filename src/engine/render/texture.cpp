@@ -75,8 +75,9 @@ void Texture::UpdateRegion(int x, int y, int regionWidth, int regionHeight, std:
 }
 
 void Texture::SetRepeating(bool value) {
-    isRepeating = value;
-    gpuId.Touch();
+    if (std::exchange(isRepeating, value) != value) {
+        gpuId.Touch();
+    }
 }
 
 void Texture::SetMipmapped(bool value) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Painter;
 struct DrawList;
 struct FrameDrawing;
 
@@ -27,8 +28,6 @@ public:
     void Present(const FrameDrawing& frame, bool smoothsEdges);
 
 private:
-    class Painter;
-
     std::unique_ptr<Painter> painter;
     Rasteriser* previous = nullptr;
 };
