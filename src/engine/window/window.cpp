@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 using FrameClock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<float>;
+using FrameSeconds = std::chrono::duration<float>;
 
 constexpr Vector2Int SMALLEST_WINDOW{180, 320};
 constexpr float LARGEST_SHARE_OF_DESKTOP = 0.92f;
@@ -32,7 +32,21 @@ struct KeyBinding {
     Key key;
 };
 
-constexpr std::array<KeyBinding, 15> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_D, Key::D}, {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_F1, Key::F1}}};
+constexpr std::array<KeyBinding, 15> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left},
+                                                   {SDL_SCANCODE_RIGHT, Key::Right},
+                                                   {SDL_SCANCODE_UP, Key::Up},
+                                                   {SDL_SCANCODE_DOWN, Key::Down},
+                                                   {SDL_SCANCODE_W, Key::W},
+                                                   {SDL_SCANCODE_A, Key::A},
+                                                   {SDL_SCANCODE_S, Key::S},
+                                                   {SDL_SCANCODE_D, Key::D},
+                                                   {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                   {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                                   {SDL_SCANCODE_RETURN, Key::Enter},
+                                                   {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                   {SDL_SCANCODE_SPACE, Key::Space},
+                                                   {SDL_SCANCODE_F1, Key::F1}}};
 
 void PostKeyEvent(const SDL_KeyboardEvent& event) {
     const auto binding = std::ranges::find(KEY_BINDINGS, event.keysym.scancode, &KeyBinding::code);
@@ -92,7 +106,8 @@ void Window::Open(const std::string& title, const Vector2Int& size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const Vector2Int fitted = FittedToDesktop(size);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         throw std::runtime_error(std::string("cannot open an OpenGL ES 3.0 window: ") + SDL_GetError());
@@ -137,9 +152,9 @@ void Window::Run() {
             HandleEvent(event);
         }
         const FrameClock::time_point start = FrameClock::now();
-        Application::RunFrame(Seconds(start - std::exchange(lastFrame, start)).count());
+        Application::RunFrame(FrameSeconds(start - std::exchange(lastFrame, start)).count());
         Present();
-        JudgeSpeed(Seconds(FrameClock::now() - start).count());
+        JudgeSpeed(FrameSeconds(FrameClock::now() - start).count());
 
         const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DEFAULT_FRAME_RATE;
         nextFrame = std::max(nextFrame + FrameClock::duration(std::chrono::seconds(1)) / rate, FrameClock::now());
@@ -149,12 +164,8 @@ void Window::Run() {
 
 void Window::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            isOpen = false;
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindowEvent(event.window.event);
-            break;
+        case SDL_QUIT: isOpen = false; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 SetPaused(false);
@@ -173,14 +184,9 @@ void Window::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            PostKeyEvent(event.key);
-            break;
-        case SDL_TEXTINPUT:
-            Input::PostText(event.text.text);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: PostKeyEvent(event.key); break;
+        case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
+        default: break;
     }
 }
 

@@ -12,9 +12,9 @@ namespace engine {
 class Framebuffer {
 public:
     enum class Kind {
-        Smooth,  // several samples for each pixel, with depth; to be copied into a Picture
-        Picture,  // a texture without depth
-        Mask,     // the same, for the shadows before they are blurred
+        Smooth,    // several samples for each pixel, with depth; to be copied into a Picture
+        Picture,   // a texture without depth
+        Mask,      // the same, for the shadows before they are blurred
         SoftMask,  // and after
     };
 

@@ -6,9 +6,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 22> GROUND_FEATURES{"WATER", "CAUSTICS", "PATCHES", "TRAIL", "WEB", "ISLANDS",
-"DETAIL Speckles", "DETAIL Ripples", "DETAIL Furrows", "DETAIL Cracks", "DETAIL Paving", "DETAIL Cells", "DETAIL Craters", "DETAIL Puffs",
-"SECOND Speckles", "SECOND Ripples", "SECOND Furrows", "SECOND Cracks", "SECOND Paving", "SECOND Cells", "SECOND Craters", "SECOND Puffs"};
+constexpr std::array<std::string_view, 22> GROUND_FEATURES{
+    "WATER",          "CAUSTICS",        "PATCHES",        "TRAIL",          "WEB",
+    "ISLANDS",        "DETAIL Speckles", "DETAIL Ripples", "DETAIL Furrows", "DETAIL Cracks",
+    "DETAIL Paving",  "DETAIL Cells",    "DETAIL Craters", "DETAIL Puffs",   "SECOND Speckles",
+    "SECOND Ripples", "SECOND Furrows",  "SECOND Cracks",  "SECOND Paving",  "SECOND Cells",
+    "SECOND Craters", "SECOND Puffs"};
 
 static_assert(GroundPatch::MAX_IN_VIEW == 8, "the length of the shader's lists of patches");
 

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 8> MODEL_FEATURES{"SKINNED", "OUTLINE", "CASTER", "SWAY", "RECOLOR", "TEXTURED", "WATER", "RIM"};
+constexpr std::array<std::string_view, 8> MODEL_FEATURES{"SKINNED", "OUTLINE",  "CASTER", "SWAY",
+                                                         "RECOLOR", "TEXTURED", "WATER",  "RIM"};
 
 static_assert(BONES_PER_ROW == 256, "Bone() below splits a bone's number by this");
 

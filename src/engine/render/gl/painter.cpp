@@ -53,8 +53,11 @@ unsigned ModelFeaturesOf(const DrawBatch& batch, unsigned passFeature) {
     const SurfaceLook& look = batch.look;
     const bool isRecolored = look.recolorTo.a > 0.0f || look.hueShift != 0.0f || look.saturation != 1.0f;
     const bool hasRim = std::max({look.rimColor.r, look.rimColor.g, look.rimColor.b}) * look.rimColor.a > 0.0f;
-    const unsigned surface = FeatureIf(static_cast<bool>(batch.texture), ModelFeature::TEXTURED) | FeatureIf(look.water > 0.0f, ModelFeature::WATER) | FeatureIf(hasRim, ModelFeature::RIM);
-    return passFeature | FeatureIf(batch.isSkinned, ModelFeature::SKINNED) | FeatureIf(look.sway != 0.0f, ModelFeature::SWAY) | FeatureIf(isRecolored, ModelFeature::RECOLOR) | FeatureIf(passFeature == 0, surface);
+    const unsigned surface = FeatureIf(static_cast<bool>(batch.texture), ModelFeature::TEXTURED) |
+                             FeatureIf(look.water > 0.0f, ModelFeature::WATER) | FeatureIf(hasRim, ModelFeature::RIM);
+    return passFeature | FeatureIf(batch.isSkinned, ModelFeature::SKINNED) |
+           FeatureIf(look.sway != 0.0f, ModelFeature::SWAY) | FeatureIf(isRecolored, ModelFeature::RECOLOR) |
+           FeatureIf(passFeature == 0, surface);
 }
 
 // Lays the texture over the model's bounds, as seen along their thinnest side.
@@ -93,7 +96,8 @@ unsigned FeatureOf(Choice choice, unsigned firstBit) {
 Vector4 FormOf(const GroundDetail& detail) {
     const bool isAnywhere = detail.on == GroundZone::Anywhere;
     const bool isDry = isAnywhere || detail.on == GroundZone::Dry;
-    return {isDry || detail.on == GroundZone::Land, isDry || detail.on == GroundZone::Path, isAnywhere || detail.on == GroundZone::Water, 1.0f / detail.size};
+    return {isDry || detail.on == GroundZone::Land, isDry || detail.on == GroundZone::Path,
+            isAnywhere || detail.on == GroundZone::Water, 1.0f / detail.size};
 }
 
 void SetGroundStyle(ShaderProgram& program, const GroundStyle& style) {
@@ -138,7 +142,8 @@ void Painter::Paint(const FrameDrawing& frame, GLuint target) {
         Paint(view, target, frame.size);
     }
     // Depth plays no part on the screen, so it is flattened and nothing is clipped by it.
-    screenSpace.view.worldToClip = glm::ortho(0.0f, static_cast<float>(frame.size.x), 0.0f, static_cast<float>(frame.size.y));
+    screenSpace.view.worldToClip =
+        glm::ortho(0.0f, static_cast<float>(frame.size.x), 0.0f, static_cast<float>(frame.size.y));
     screenSpace.view.worldToClip[2].z = 0.0f;
     current = &screenSpace;
     ++viewSerial;
@@ -227,12 +232,19 @@ void Painter::PaintModel(const DrawBatch& batch, unsigned passFeature) {
     glCullFace(passFeature == ModelFeature::OUTLINE ? GL_FRONT : GL_BACK);
     BindMesh(*batch.geometry);
     BindInstances(batch);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.part.indexCount), GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(batch.part.firstIndex * sizeof(std::uint16_t)), static_cast<GLsizei>(batch.instanceCount));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.part.indexCount), GL_UNSIGNED_SHORT,
+                            reinterpret_cast<const void*>(batch.part.firstIndex * sizeof(std::uint16_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
 }
 
 void Painter::PaintGround(const DrawBatch& batch, GLuint shadows, const Vector2Int& size) {
     const GroundStyle& style = *batch.groundStyle;
-    const unsigned features = FeatureIf(style.water.amount > 0.0f, GroundFeature::WATER) | FeatureIf(style.caustics.a > 0.0f, GroundFeature::CAUSTICS) | FeatureIf(!current->patches.empty(), GroundFeature::PATCHES) | FeatureOf(style.path.layout, GroundFeature::FIRST_LAYOUT) | FeatureOf(style.detail.pattern, GroundFeature::FIRST_DETAIL) | FeatureOf(style.secondDetail.pattern, GroundFeature::FIRST_SECOND_DETAIL);
+    const unsigned features = FeatureIf(style.water.amount > 0.0f, GroundFeature::WATER) |
+                              FeatureIf(style.caustics.a > 0.0f, GroundFeature::CAUSTICS) |
+                              FeatureIf(!current->patches.empty(), GroundFeature::PATCHES) |
+                              FeatureOf(style.path.layout, GroundFeature::FIRST_LAYOUT) |
+                              FeatureOf(style.detail.pattern, GroundFeature::FIRST_DETAIL) |
+                              FeatureOf(style.secondDetail.pattern, GroundFeature::FIRST_SECOND_DETAIL);
     ShaderProgram& program = Use(GROUND_SHADER, features);
     SetGroundStyle(program, style);
     SetPatches(program, current->patches);
@@ -275,8 +287,11 @@ void Painter::PaintRuns(std::span<const OverlayBatch::Run> runs) {
         }
         BindTexture(run.texture);
         const bool isField = run.texture && run.texture->Format() == PixelFormat::Single;
-        Use(FLAT_SHADER, FeatureIf(isField, FlatFeature::DISTANCE_FIELD) | FeatureIf(run.clip != OverlayBatch::NO_CLIP, FlatFeature::CLIPPED)).Set("clip", run.clip);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT, reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
+        Use(FLAT_SHADER, FeatureIf(isField, FlatFeature::DISTANCE_FIELD) |
+                             FeatureIf(run.clip != OverlayBatch::NO_CLIP, FlatFeature::CLIPPED))
+            .Set("clip", run.clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
     }
 }
 

@@ -14,7 +14,9 @@ enum class Attribute { Floats, Shares, Counts };
 
 void DescribeAttribute(GLuint location, int count, Attribute kind, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, kind == Attribute::Floats ? GL_FLOAT : GL_UNSIGNED_BYTE, kind == Attribute::Shares, static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, kind == Attribute::Floats ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                          kind == Attribute::Shares, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
 }
 
 template <class List>
@@ -111,8 +113,10 @@ void Painter::BindTexture(Texture* texture) {
         const bool isColor = texture->Format() == PixelFormat::Rgba;
         StagePixels(*texture, stagedPixels);
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture->Width(), texture->Height(), 0, isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, stagedPixels.data());
-        SetSampling(texture->IsMipmapped() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR, texture->IsRepeating() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture->Width(), texture->Height(), 0,
+                     isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, stagedPixels.data());
+        SetSampling(texture->IsMipmapped() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
+                    texture->IsRepeating() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         if (texture->IsMipmapped()) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
@@ -141,7 +145,8 @@ void Painter::BindInstances(const DrawBatch& batch) {
     static_assert(offsetof(DrawInstance, firstBone) == (ATTRIBUTES - 1) * sizeof(Vector4));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint index = 0; index < ATTRIBUTES; ++index) {
-        DescribeAttribute(FIRST_INSTANCE_ATTRIBUTE + index, index + 1 < ATTRIBUTES ? 4 : 1, Attribute::Floats, STRIDE, batch.firstInstance * STRIDE + index * sizeof(Vector4));
+        DescribeAttribute(FIRST_INSTANCE_ATTRIBUTE + index, index + 1 < ATTRIBUTES ? 4 : 1, Attribute::Floats, STRIDE,
+                          batch.firstInstance * STRIDE + index * sizeof(Vector4));
         glVertexAttribDivisor(FIRST_INSTANCE_ATTRIBUTE + index, 1);
     }
 }

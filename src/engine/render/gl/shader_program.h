@@ -36,7 +36,9 @@ public:
     void Set(const char* name, const Vector4& value) { glUniform4fv(Locate(name), 1, &value.x); }
     void Set(const char* name, const Color& value) { glUniform4f(Locate(name), value.r, value.g, value.b, value.a); }
     void Set(const char* name, const Matrix4& value) { glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x); }
-    void Set(const char* name, std::span<const Vector4> values) { glUniform4fv(Locate(name), static_cast<GLsizei>(values.size()), &values.data()->x); }
+    void Set(const char* name, std::span<const Vector4> values) {
+        glUniform4fv(Locate(name), static_cast<GLsizei>(values.size()), &values.data()->x);
+    }
 
     // Which view's values the program holds.
     unsigned viewSerial = 0;

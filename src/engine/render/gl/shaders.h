@@ -12,13 +12,29 @@ extern const std::string_view SHADER_PRELUDE;
 inline constexpr int BONES_PER_ROW = 256;
 
 struct ModelFeature {
-    enum : unsigned { SKINNED = 1, OUTLINE = 2, CASTER = 4, SWAY = 8, RECOLOR = 16, TEXTURED = 32, WATER = 64, RIM = 128 };
+    enum : unsigned {
+        SKINNED = 1,
+        OUTLINE = 2,
+        CASTER = 4,
+        SWAY = 8,
+        RECOLOR = 16,
+        TEXTURED = 32,
+        WATER = 64,
+        RIM = 128
+    };
 };
 extern const ShaderSource MODEL_SHADER;
 
 // A path layout or a pattern is the bit of its first value, shifted by its place in its enumeration.
 struct GroundFeature {
-    enum : unsigned { WATER = 1, CAUSTICS = 2, PATCHES = 4, FIRST_LAYOUT = 8, FIRST_DETAIL = 64, FIRST_SECOND_DETAIL = 64 << 8 };
+    enum : unsigned {
+        WATER = 1,
+        CAUSTICS = 2,
+        PATCHES = 4,
+        FIRST_LAYOUT = 8,
+        FIRST_DETAIL = 64,
+        FIRST_SECOND_DETAIL = 64 << 8
+    };
 };
 extern const ShaderSource GROUND_SHADER;
 
