@@ -1,0 +1,7 @@
+#include "core/input/tap_controller.h"
+
+namespace game {
+
+REGISTER(TapController);
+
+}  // namespace game
