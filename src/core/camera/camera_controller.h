@@ -78,7 +78,8 @@ private:
     bool isFollowing = false;
     bool isCameraSnappedToPlayer = false;
 
-    AUTHORED(CameraController, Component, camera, cameraScaler, museumCamera, offsetLocation, setInPositionAnimationInfo, rotateCameraAnimationInfo, moveTowardsLocationSpeed, defaultShakeInfo);
+    AUTHORED(CameraController, Component, camera, cameraScaler, museumCamera, offsetLocation,
+             setInPositionAnimationInfo, rotateCameraAnimationInfo, moveTowardsLocationSpeed, defaultShakeInfo);
 };
 
 }  // namespace game

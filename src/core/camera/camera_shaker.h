@@ -39,7 +39,8 @@ private:
     float minSqrVelocity = 0.1f;
     std::vector<ShakeInfoByIds> additionalShakeInfo;
 
-    AUTHORED(CameraShaker, Component, isOverridingShake, overrideInfo, isCheckingVelocity, rigidbody, minSqrVelocity, additionalShakeInfo);
+    AUTHORED(CameraShaker, Component, isOverridingShake, overrideInfo, isCheckingVelocity, rigidbody, minSqrVelocity,
+             additionalShakeInfo);
 };
 
 }  // namespace game

@@ -38,7 +38,8 @@ private:
     Object chestRoomId;
     std::set<Handle<Object>> objectWhoEnableTexture;
 
-    AUTHORED(ObjectOverUICameraController, Component, objectsCamera, rendererTexture, renderTextureImages, copyAnotherCameraSettings);
+    AUTHORED(ObjectOverUICameraController, Component, objectsCamera, rendererTexture, renderTextureImages,
+             copyAnotherCameraSettings);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/pools/simple_pool.h"
+#include "engine/animation/clip_event.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -16,7 +17,7 @@ enum class Foot { ForwardRight, BackRight, BackLeft, ForwardLeft };
 using FootToTransform = std::map<Foot, Handle<SceneObject>>;
 
 // Leaves a short trail of footprints behind a creature, at the events of its walk.
-class WalkingTracer : public Component, public ClipEventListener {
+class WalkingTracer : public Component, public IClipEventListener {
 public:
     void CastFootPrint(Foot foot);
 
@@ -42,7 +43,9 @@ private:
     Vector3 lastPosition = ZERO;
     bool canSpawnAudio = false;
 
-    AUTHORED(WalkingTracer, Component, footTransforms, transformWithRotation, footPrintTemplate, footPrintOffset, maxPlacedFootPrints, minDistanceToPlayerAudio, isOverridingPrintColor, footPrintColor, isOverridingPrintScale, printScale);
+    AUTHORED(WalkingTracer, Component, footTransforms, transformWithRotation, footPrintTemplate, footPrintOffset,
+             maxPlacedFootPrints, minDistanceToPlayerAudio, isOverridingPrintColor, footPrintColor,
+             isOverridingPrintScale, printScale);
 };
 
 }  // namespace game

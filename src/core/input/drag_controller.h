@@ -42,7 +42,8 @@ private:
     float yDistance = 0.f;
     Vector3 lastMousePosition = ZERO;
 
-    AUTHORED(DragController, Component, usualSensor, minDragForActive, layerMask, dragGroundObject, mainCamera, defaultZOffset);
+    AUTHORED(DragController, Component, usualSensor, minDragForActive, layerMask, dragGroundObject, mainCamera,
+             defaultZOffset);
 };
 
 }  // namespace game

@@ -34,7 +34,8 @@ public:
     static inline Event<> OnRestart;  // the player is back at the start after a death
     static inline Event<> OnDestroyingPlayer;
     // Each frame while a hunter is pointed at. Both positions are on the ground.
-    static inline Event<Vector3 /*player*/, Vector3 /*hunter*/, Sprite* /*icon*/, Sprite* /*arrow*/> OnClosestEnemyUpdated;
+    static inline Event<Vector3 /*player*/, Vector3 /*hunter*/, Sprite* /*icon*/, Sprite* /*arrow*/>
+        OnClosestEnemyUpdated;
 
     // Says where to chase the current player.
     static inline Handle<PlayerPositionSystem> PlayerPosition;
@@ -136,7 +137,9 @@ private:
     bool isInfinite = false;
     Death death = Death::None;
 
-    AUTHORED(Level, BaseLevel, distanceFromCameraForValueFly, fieldTemplate, levelComponentSystems, scoreCanvasTemplate, infiniteGameScoreCanvas, coinsScoreCanvasTemplate, damageEffectInfo, defaultCameraOffset, defaultScoreCanvasOffsetLocation, defaultLightTemplate, defaultCameraFovMultiplier, defaultPlayerPosition);
+    AUTHORED(Level, BaseLevel, distanceFromCameraForValueFly, fieldTemplate, levelComponentSystems, scoreCanvasTemplate,
+             infiniteGameScoreCanvas, coinsScoreCanvasTemplate, damageEffectInfo, defaultCameraOffset,
+             defaultScoreCanvasOffsetLocation, defaultLightTemplate, defaultCameraFovMultiplier, defaultPlayerPosition);
 };
 
 }  // namespace game

@@ -73,7 +73,8 @@ private:
     EvolutionState lastGameEvolutionState = EvolutionState::None;
     bool isPreviousSuperCreatureLevel = false;
 
-    AUTHORED(LevelManager, Component, levelByChunkGenerator, levelInfoByType, canResendLevelStartedEvent, winDelay, bonusLevelWinDelay, loseDelay);
+    AUTHORED(LevelManager, Component, levelByChunkGenerator, levelInfoByType, canResendLevelStartedEvent, winDelay,
+             bonusLevelWinDelay, loseDelay);
 };
 
 }  // namespace game

@@ -46,7 +46,8 @@ private:
     bool isEnded = false;
     bool isFirstLoading = false;
 
-    AUTHORED(SplashScreen, Component, delayBeforeLoad, minLoadTime, canvas, group, progressImage, eventSystem, isNeedLoadSceneAfterQuorKit);
+    AUTHORED(SplashScreen, Component, delayBeforeLoad, minLoadTime, canvas, group, progressImage, eventSystem,
+             isNeedLoadSceneAfterQuorKit);
 };
 
 }  // namespace game

@@ -50,7 +50,8 @@ private:
     Handle<Player> previousPlayer;
     bool isTransitionNow = false;
 
-    AUTHORED(LevelTransitionController, Component, transitionDuration, delayBeforeTransformation, scaleAnimationInfo, stageToEffect);
+    AUTHORED(LevelTransitionController, Component, transitionDuration, delayBeforeTransformation, scaleAnimationInfo,
+             stageToEffect);
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <typeindex>
 
-#include "?/fog_info.h"
 #include "core/evolution/evolution_state.h"
+#include "core/fog/fog_info.h"
 #include "core/game.h"
 #include "core/math/location.h"
 #include "world/chunks/base_chunk.h"

@@ -17,7 +17,8 @@ struct BonusLevelByChunkInfo {
 
     // What to spawn: the newer variant where there is one and the remote configuration allows it.
     const GenerationInfo& BonusLevelInfo() const {
-        return isNewBonusLevelsAvailable && AbTestController::IsNewBonusLevelAvailable() ? newBonusLevelInfo : bonusLevelInfo;
+        return isNewBonusLevelsAvailable && AbTestController::IsNewBonusLevelAvailable() ? newBonusLevelInfo
+                                                                                         : bonusLevelInfo;
     }
 
     RECORD(timeOnLevel, speedMultiply, bonusLevelInfo, isNewBonusLevelsAvailable, newBonusLevelInfo);

@@ -47,7 +47,9 @@ private:
     Handle<InfiniteGameComponentSystem> currentInfiniteGameComponentSystem;
     std::deque<Handle<InfiniteProgressBarElement>> infiniteProgressBarElements;  // the next reward first
 
-    AUTHORED(InfiniteGameUi, Component, infiniteGameFinishButtonTutorial, collectRewardEffectHandler, progressBarBackground, foodIconImage, infiniteProgressBarElementTemplate, leftTransform, preGeneratedRewardsCount, progressBarElementParent, fishCountText, finishButton);
+    AUTHORED(InfiniteGameUi, Component, infiniteGameFinishButtonTutorial, collectRewardEffectHandler,
+             progressBarBackground, foodIconImage, infiniteProgressBarElementTemplate, leftTransform,
+             preGeneratedRewardsCount, progressBarElementParent, fishCountText, finishButton);
 };
 
 }  // namespace game

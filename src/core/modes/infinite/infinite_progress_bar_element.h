@@ -52,7 +52,8 @@ private:
     Tween tween;
     int rewardIndex = 0;
 
-    AUTHORED(InfiniteProgressBarElement, Component, foodIconImage, moveAnimationInfo, showHideAnimations, neededToEatText, rewardText, layoutsForRebuild, rewardImage, spriteInfoByRewardType);
+    AUTHORED(InfiniteProgressBarElement, Component, foodIconImage, moveAnimationInfo, showHideAnimations,
+             neededToEatText, rewardText, layoutsForRebuild, rewardImage, spriteInfoByRewardType);
 };
 
 }  // namespace game

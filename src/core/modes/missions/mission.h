@@ -50,7 +50,9 @@ struct Mission {
     int maxSpecialCreatureOnScene = 1;
     int regenerateCreaturesChunkDistance = 8;
 
-    RECORD(type, isOverridingReward, dnkReward, coinsReward, sprite, descriptionKey, specialCreatureTemplate, spawnChance, spawnRangeInAreas, spawnSpecialCreatureDelay, maxSpecialCreatureOnScene, regenerateCreaturesChunkDistance);
+    RECORD(type, isOverridingReward, dnkReward, coinsReward, sprite, descriptionKey, specialCreatureTemplate,
+           spawnChance, spawnRangeInAreas, spawnSpecialCreatureDelay, maxSpecialCreatureOnScene,
+           regenerateCreaturesChunkDistance);
 };
 
 struct MissionList {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "?/fog_info.h"
+#include "core/fog/fog_info.h"
 #include "core/game.h"
 #include "world/chunks/components/base_chunk_component.h"
 #include "world/spawning/generation_info.h"
