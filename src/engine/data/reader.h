@@ -43,6 +43,7 @@ public:
     // A reader of another value that reports its faults at this place.
     Reader At(const Json& other) const;
 
+    std::string Where() const;  // the file and the place in it
     void Fault(std::string_view message) const;
     // Reports "expected <what>" unless the condition holds, and returns it.
     bool Expect(bool condition, std::string_view what) const;

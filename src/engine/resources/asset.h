@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// None when the file cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
 // One entry of the content index: the files that share a path, such as a model's description and its baked mesh.
 class ResourceFile {
 public:

@@ -78,6 +78,7 @@ private:
     std::array<int, 3> listIndex{NOT_LISTED, NOT_LISTED, NOT_LISTED};  // by Hook, in the three update lists
     bool enabled = true;
     bool isCreated = false;
+    bool isCreating = false;
     bool isStarted = false;
     bool isRunning = false;
     bool isDestroyed = false;

@@ -20,6 +20,9 @@ struct RealSeconds {
     float count;
 };
 struct Until {
+    // Not an aggregate: GCC 12 destroys the members of an awaited aggregate twice.
+    explicit Until(std::function<bool()> condition) : isTrue(std::move(condition)) {}
+
     std::function<bool()> isTrue;  // asked once a frame, starting now
 };
 
@@ -72,13 +75,14 @@ public:
         Pause await_transform(EndOfFrame);
         Pause await_transform(Seconds wait);
         Pause await_transform(RealSeconds wait);
-        Pause await_transform(const Until& wait);
+        Pause await_transform(const Until& wait) { return Wait(wait.isTrue); }
         Call await_transform(const Routine& inner) { return {inner.frame}; }
         template <class Work>
         requires requires(const Work& work) { work.IsDone(); }
         Pause await_transform(const Work& work) {
-            return await_transform(Until{[work] { return work.IsDone(); }});
+            return Wait([work] { return work.IsDone(); });
         }
+        Pause Wait(std::function<bool()> isTrue);
     };
 
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}

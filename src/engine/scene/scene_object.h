@@ -152,6 +152,7 @@ private:
     friend class Lifecycle;
     friend class ObjectBuilder;
     friend class Scene;
+    friend class Scenes;
 
     struct WorldPose {
         Matrix4 matrix;
@@ -162,7 +163,7 @@ private:
     explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
     // These three build without calling any hook.
-    static std::unique_ptr<SceneObject> CreateDetached(std::string name);
+    static std::unique_ptr<SceneObject> CreateDetached(std::string objectName);
     SceneObject& AttachChild(std::string childName);
     Component& AttachComponent(const ClassInfo& type);
 
@@ -173,7 +174,12 @@ private:
     void RefreshPose() const;
     void InvalidatePose();
     void MoveUnder(SceneObject& newParent);
+    void LeaveParent();
+    void NotifyParentChanged();
     void NotifyChildrenChanged();
+    // Calls the hook on the components that have been created.
+    template <class... Args>
+    void Notify(void (Component::*hook)(Args...), std::type_identity_t<Args>... args);
     bool IsIncluded(Include include) const { return isActiveSelf || include == Include::Inactive; }
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {

@@ -95,8 +95,13 @@ public:
     static inline Event<Scene&, LoadMode> OnLoaded;  // after its objects' OnCreate and OnEnable, before OnStart
     static inline Event<Scene&> OnActiveChanged;     // for a new scene, before its objects' OnCreate
 
-    // For the frame loop.
+    // Where an object without a parent goes.
+    static SceneObject& DefaultParent();
+
+    // For the application and its frame loop.
     static void ApplyRequests();
+    static void EndFrame();
+    static void CreateFirst();
     static void DestroyAll();
 };
 
