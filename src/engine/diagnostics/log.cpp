@@ -15,7 +15,7 @@ namespace {
 
 struct LogState {
     std::atomic<bool> isEnabled = true;
-    std::atomic<LogLevel> printLevel = LogLevel::Warning;
+    std::atomic<bool> isPrinting = true;
     std::atomic<int> errorCount = 0;
     std::mutex mutex;
     std::vector<std::pair<LogLevel, std::string>> fromThreads;
@@ -44,9 +44,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     } else if (!IsEnabled()) {
         return;
     }
-    if (level >= logState->printLevel) {
-        static constexpr const char* PREFIXES[] = {"", "warning: ", "error: "};
-        std::fputs(fmt::format("{}{}\n", PREFIXES[static_cast<int>(level)], message).c_str(), stderr);
+    if (level != LogLevel::Info && logState->isPrinting) {
+        std::fputs(fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "warning", message).c_str(), stderr);
     }
     if (std::this_thread::get_id() == mainThread) return RaiseMessage(level, std::string(message));
 
@@ -56,7 +55,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetEnabled(bool isEnabled) { logState->isEnabled = isEnabled; }
 bool Log::IsEnabled() { return logState->isEnabled; }
-void Log::SetPrintLevel(LogLevel level) { logState->printLevel = level; }
+void Log::SetPrinting(bool isPrinting) { logState->isPrinting = isPrinting; }
 int Log::ErrorCount() { return logState->errorCount; }
 
 void Log::DeliverThreadMessages() {

@@ -16,7 +16,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // Messages for developers, on standard error. Any thread may write.
 //
-// An error is a defect in code or content: it is always printed, it is counted, and it fails a test. Trouble that
+// An error is a defect in code or content: it is never dropped, it is counted, and it fails a test. Trouble that
 // comes from outside (no network, bad remote data) is a warning.
 class Log {
 public:
@@ -37,8 +37,8 @@ public:
     // While off, infos and warnings are dropped.
     static void SetEnabled(bool isEnabled);
     static bool IsEnabled();
-    // Messages under this level still reach OnMessage, but are not printed. Warning at first.
-    static void SetPrintLevel(LogLevel level);
+    // Whether warnings and errors go to standard error as well as to OnMessage. Infos never do.
+    static void SetPrinting(bool isPrinting);
     static int ErrorCount();
 
     // Raised on the main thread: at once for its own messages, in the next frame for those of other threads.

@@ -1,0 +1,94 @@
+#include "harness/check/content_check.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game.h"
+#include "engine/scene/object_builder.h"
+#include "engine/scene/object_document.h"
+
+namespace harness {
+
+using namespace game;
+
+namespace {
+
+class ContentChecker : public Object {
+public:
+    ContentReport Run(std::string_view prefix) {
+        Log::OnMessage.Add(this, &ContentChecker::Log_OnMessage);
+        for (const ResourceFile* file : Resources::List({}, prefix)) {
+            ++report.fileCount;
+            Guarded([&] { CheckFile(*file); });
+        }
+        Resources::ForEachAsset([](const Asset& asset, const std::string& origin) {
+            Faults faults(origin);
+            Guarded([&] { asset.Validate(faults); });
+        });
+        ListUnusedClasses();
+        return std::move(report);
+    }
+
+private:
+    void Log_OnMessage(LogLevel level, const std::string& message) {
+        if (level == LogLevel::Error && seenFaults.insert(message).second) report.faults.push_back(message);
+    }
+
+    void CheckFile(const ResourceFile& file) {
+        if (file.Folder() == "templates") {
+            if (!IsAbstractDocument(file)) ValidateTree(*Resources::LoadTemplate(file.Path()), file);
+        } else if (file.Folder() == "scenes") {
+            CheckScene(file);
+        } else if (file.Folder() == Asset::FOLDER) {
+            Resources::Load<Asset>(file.Path());
+        } else {
+            CheckAsset(file);
+        }
+    }
+
+    void CheckScene(const ResourceFile& file) {
+        const Json document = ExpandDocument(file);
+        ObjectBuilder builder;
+        const std::unique_ptr<SceneObject> top = builder.CreateDetached(document, file.Path());
+        builder.ReadFields();
+        if (!top->Components().empty()) file.Fault("a scene has no components of its own; put them on its children");
+        ValidateTree(*top, file);
+    }
+
+    static void CheckAsset(const ResourceFile& file) {
+        const auto isLoader = [&](const ClassInfo* type) { return type->construct && type->folder == file.Folder(); };
+        const std::vector<const ClassInfo*> classes = ClassInfo::All();
+        const auto loader = std::ranges::find_if(classes, isLoader);
+        if (loader != classes.end() && std::ranges::count_if(classes, isLoader) == 1) {
+            Resources::LoadAsset(**loader, file.Path());
+        } else if (Json json; file.File(".json")) {
+            file.ReadJson(json);
+        }
+    }
+
+    void ValidateTree(const SceneObject& root, const ResourceFile& file) {
+        for (const Component* component : root.GetComponentsInChildren<Component>(Include::Inactive)) {
+            for (const ClassInfo* type = component->Class(); type; type = type->base) usedClasses.insert(type);
+            Faults faults(fmt::format("{}: {}.{}", file.Label(), component->Owner().Path(), component->Class()->name));
+            Guarded([&] { component->Validate(faults); });
+        }
+    }
+
+    void ListUnusedClasses() {
+        for (const ClassInfo* type : ClassInfo::All()) {
+            const bool isAuthorable = type->construct && type->IsA("Component") && !type->name.ends_with('>');
+            if (isAuthorable && !usedClasses.contains(type)) report.unusedClasses.emplace_back(type->name);
+        }
+    }
+
+    ContentReport report;
+    std::set<std::string> seenFaults;
+    std::set<const ClassInfo*> usedClasses;
+};
+
+}  // namespace
+
+ContentReport CheckContent(std::string_view prefix) { return ContentChecker().Run(prefix); }
+
+}  // namespace harness

@@ -1,0 +1,58 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/text/format.h"
+#include "workbench/commands/commands.h"
+
+namespace {
+
+engine::Vector2Int ParseSize(const std::string& text) {
+    const auto sides = engine::Split(text, 'x');
+    const engine::Vector2Int size(engine::ParseInt(sides.front()).value_or(0), engine::ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < 16 || std::max(size.x, size.y) > 8192) {
+        throw CLI::ValidationError("--size takes WIDTHxHEIGHT, each from 16 to 8192");
+    }
+    return size;
+}
+
+void AddDrive(CLI::App& program, int& exitCode) {
+    static workbench::DriveOptions options;
+    CLI::App& drive = *program.add_subcommand("drive", "The real game, stepped and touched from standard input");
+    drive.add_option("--data-dir", options.settings.dataFolder, "Saves, caches and the journal (default: temporary)");
+    drive.add_option("--config", options.settings.configFile, "The remote configuration to deliver");
+    drive.add_option("--native", options.settings.nativeFile, "The outcomes of the native stand-ins");
+    drive.add_flag("--debug", options.settings.isDebug, "F1 opens the debug windows");
+    drive.add_option("--set", options.assignments, "KEY=VALUE to store before the start");
+    drive.add_option("--seed", options.settings.seed, "The random seed");
+    drive.add_option("--scene", options.scene, "The scene to start with");
+    drive.add_option_function<std::string>(
+        "--size", [](const std::string& text) { options.settings.screenSize = ParseSize(text); }, "The screen, as WxH");
+    drive.callback([&exitCode] { exitCode = workbench::Drive(options); });
+}
+
+void AddCheck(CLI::App& program, int& exitCode) {
+    static std::string prefix;
+    CLI::App& check = *program.add_subcommand("check", "Loads all content and reports every fault");
+    check.add_option("prefix", prefix, "Only what is under this path of content/, such as templates/windows");
+    check.callback([&exitCode] { exitCode = workbench::Check(prefix); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("The developers' view of Brindlemoor");
+    program.require_subcommand(1);
+    int exitCode = 0;
+    AddDrive(program, exitCode);
+    AddCheck(program, exitCode);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return program.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "workbench: {}\n", error.what());
+        engine::Application::Reset();
+        return 2;
+    }
+    return exitCode;
+}
