@@ -27,7 +27,9 @@ void EngineTest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) Application::RunFrame(FRAME);
 }
 
-void EngineTest::StepSeconds(float seconds) { Step(RoundToInt(seconds / FRAME)); }
+void EngineTest::StepSeconds(float seconds) {
+    Step(RoundToInt(seconds / FRAME));
+}
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = RoundToInt(seconds / FRAME); !condition(); Step()) {
@@ -69,7 +71,9 @@ void EngineTest::Restart(ApplicationSettings settings) {
     StartEngine(std::move(settings));
 }
 
-std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors, {}); }
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(errors, {});
+}
 
 void EngineTest::StartEngine(ApplicationSettings settings) {
     settings.contentFolders = contentFolders;

@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/text/format.h"
 #include "workbench/commands/commands.h"
@@ -8,7 +8,8 @@ namespace {
 
 engine::Vector2Int ParseSize(const std::string& text) {
     const auto sides = engine::Split(text, 'x');
-    const engine::Vector2Int size(engine::ParseInt(sides.front()).value_or(0), engine::ParseInt(sides.back()).value_or(0));
+    const engine::Vector2Int size(engine::ParseInt(sides.front()).value_or(0),
+                                  engine::ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || std::min(size.x, size.y) < 16 || std::max(size.x, size.y) > 8192) {
         throw CLI::ValidationError("--size takes WIDTHxHEIGHT, each from 16 to 8192");
     }

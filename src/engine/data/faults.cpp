@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void Faults::Add(std::string_view message) { Log::Error("{}: {}", where, message); }
+void Faults::Add(std::string_view message) {
+    Log::Error("{}: {}", where, message);
+}
 
 }  // namespace engine

@@ -25,8 +25,12 @@ bool ParseJson(std::string_view text, Json& result, std::string* error) {
     }
 }
 
-std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
-void MergeJson(Json& target, const Json& overrides) { target.merge_patch(overrides); }
+void MergeJson(Json& target, const Json& overrides) {
+    target.merge_patch(overrides);
+}
 
 }  // namespace engine

@@ -7,13 +7,27 @@
 
 namespace engine {
 
-bool Reader::IsNull() const { return node->is_null(); }
-bool Reader::IsNumber() const { return node->is_number(); }
-bool Reader::IsText() const { return node->is_string(); }
-bool Reader::IsList() const { return node->is_array(); }
-bool Reader::IsObject() const { return node->is_object(); }
-size_t Reader::Size() const { return IsList() ? node->size() : 0; }
-bool Reader::Has(std::string_view name) const { return IsObject() && node->contains(name); }
+bool Reader::IsNull() const {
+    return node->is_null();
+}
+bool Reader::IsNumber() const {
+    return node->is_number();
+}
+bool Reader::IsText() const {
+    return node->is_string();
+}
+bool Reader::IsList() const {
+    return node->is_array();
+}
+bool Reader::IsObject() const {
+    return node->is_object();
+}
+size_t Reader::Size() const {
+    return IsList() ? node->size() : 0;
+}
+bool Reader::Has(std::string_view name) const {
+    return IsObject() && node->contains(name);
+}
 
 Reader Reader::Element(size_t position) const {
     static const Json NOTHING;
@@ -69,9 +83,17 @@ bool Reader::Expect(bool condition, std::string_view what) const {
     return condition;
 }
 
-void Writer::BeginList() const { *node = Json::array(); }
-void Writer::BeginObject() const { *node = Json::object(); }
-Writer Writer::Append() const { return Writer(node->emplace_back(), references); }
-Writer Writer::Member(std::string_view key) const { return Writer((*node)[std::string(key)], references); }
+void Writer::BeginList() const {
+    *node = Json::array();
+}
+void Writer::BeginObject() const {
+    *node = Json::object();
+}
+Writer Writer::Append() const {
+    return Writer(node->emplace_back(), references);
+}
+Writer Writer::Member(std::string_view key) const {
+    return Writer((*node)[std::string(key)], references);
+}
 
 }  // namespace engine

@@ -105,7 +105,8 @@ void FieldList::Write(const Writer& writer) const {
 }
 
 void FieldList::CopyFrom(const FieldList& original, const CopyMap& copies) const {
-    for (size_t i = 0; i < fields.size(); ++i) fields[i].type->copy(fields[i].address, original.fields[i].address, copies);
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i].type->copy(fields[i].address, original.fields[i].address, copies);
 }
 
 std::string_view FieldList::TakeName(std::string_view& names) {
@@ -127,9 +128,15 @@ void ReadValue(bool& value, const Reader& reader) {
     if (reader.Expect(reader.Node().is_boolean(), "true or false")) value = reader.Node().get<bool>();
 }
 
-void ReadValue(int& value, const Reader& reader) { ReadInteger(value, reader); }
-void ReadValue(uint32_t& value, const Reader& reader) { ReadInteger(value, reader); }
-void ReadValue(int64_t& value, const Reader& reader) { ReadInteger(value, reader); }
+void ReadValue(int& value, const Reader& reader) {
+    ReadInteger(value, reader);
+}
+void ReadValue(uint32_t& value, const Reader& reader) {
+    ReadInteger(value, reader);
+}
+void ReadValue(int64_t& value, const Reader& reader) {
+    ReadInteger(value, reader);
+}
 
 void ReadValue(double& value, const Reader& reader) {
     if (reader.Expect(reader.IsNumber(), "a number")) value = reader.Node().get<double>();
@@ -144,11 +151,21 @@ void ReadValue(std::string& value, const Reader& reader) {
     if (reader.Expect(reader.IsText(), "a text")) value = reader.Node().get<std::string>();
 }
 
-void ReadValue(Vector2& value, const Reader& reader) { ReadAxes(value, "xy", reader); }
-void ReadValue(Vector3& value, const Reader& reader) { ReadAxes(value, "xyz", reader); }
-void ReadValue(Vector4& value, const Reader& reader) { ReadAxes(value, "xyzw", reader); }
-void ReadValue(Vector2Int& value, const Reader& reader) { ReadAxes(value, "xy", reader); }
-void ReadValue(Json& value, const Reader& reader) { value = reader.Node(); }
+void ReadValue(Vector2& value, const Reader& reader) {
+    ReadAxes(value, "xy", reader);
+}
+void ReadValue(Vector3& value, const Reader& reader) {
+    ReadAxes(value, "xyz", reader);
+}
+void ReadValue(Vector4& value, const Reader& reader) {
+    ReadAxes(value, "xyzw", reader);
+}
+void ReadValue(Vector2Int& value, const Reader& reader) {
+    ReadAxes(value, "xy", reader);
+}
+void ReadValue(Json& value, const Reader& reader) {
+    value = reader.Node();
+}
 
 void ReadValue(Quaternion& value, const Reader& reader) {
     Vector3 degrees;
@@ -179,24 +196,48 @@ void ReadValue(Bounds& value, const Reader& reader) {
     value = {record.center, record.size * 0.5f};
 }
 
-void WriteValue(const bool& value, const Writer& writer) { writer.Node() = value; }
-void WriteValue(const int& value, const Writer& writer) { writer.Node() = value; }
-void WriteValue(const uint32_t& value, const Writer& writer) { writer.Node() = value; }
-void WriteValue(const int64_t& value, const Writer& writer) { writer.Node() = value; }
-void WriteValue(const double& value, const Writer& writer) { writer.Node() = value; }
-void WriteValue(const std::string& value, const Writer& writer) { writer.Node() = value; }
-void WriteValue(const Json& value, const Writer& writer) { writer.Node() = value; }
+void WriteValue(const bool& value, const Writer& writer) {
+    writer.Node() = value;
+}
+void WriteValue(const int& value, const Writer& writer) {
+    writer.Node() = value;
+}
+void WriteValue(const uint32_t& value, const Writer& writer) {
+    writer.Node() = value;
+}
+void WriteValue(const int64_t& value, const Writer& writer) {
+    writer.Node() = value;
+}
+void WriteValue(const double& value, const Writer& writer) {
+    writer.Node() = value;
+}
+void WriteValue(const std::string& value, const Writer& writer) {
+    writer.Node() = value;
+}
+void WriteValue(const Json& value, const Writer& writer) {
+    writer.Node() = value;
+}
 
 // Through its shortest text, so that 0.1f is written as 0.1.
 void WriteValue(const float& value, const Writer& writer) {
     writer.Node() = ParseDouble(fmt::to_string(value)).value_or(0.0);
 }
 
-void WriteValue(const Vector2& value, const Writer& writer) { WriteAxes(value, "xy", writer); }
-void WriteValue(const Vector3& value, const Writer& writer) { WriteAxes(value, "xyz", writer); }
-void WriteValue(const Vector4& value, const Writer& writer) { WriteAxes(value, "xyzw", writer); }
-void WriteValue(const Vector2Int& value, const Writer& writer) { WriteAxes(value, "xy", writer); }
-void WriteValue(const Quaternion& value, const Writer& writer) { WriteValue(ToEuler(value), writer); }
+void WriteValue(const Vector2& value, const Writer& writer) {
+    WriteAxes(value, "xy", writer);
+}
+void WriteValue(const Vector3& value, const Writer& writer) {
+    WriteAxes(value, "xyz", writer);
+}
+void WriteValue(const Vector4& value, const Writer& writer) {
+    WriteAxes(value, "xyzw", writer);
+}
+void WriteValue(const Vector2Int& value, const Writer& writer) {
+    WriteAxes(value, "xy", writer);
+}
+void WriteValue(const Quaternion& value, const Writer& writer) {
+    WriteValue(ToEuler(value), writer);
+}
 
 void WriteValue(const Color& value, const Writer& writer) {
     WriteAxes(Vector4(value.r, value.g, value.b, value.a), "rgba", writer);

@@ -53,10 +53,18 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (logState->fromThreads.size() < MAX_WAITING_MESSAGES) logState->fromThreads.emplace_back(level, message);
 }
 
-void Log::SetEnabled(bool isEnabled) { logState->isEnabled = isEnabled; }
-bool Log::IsEnabled() { return logState->isEnabled; }
-void Log::SetPrinting(bool isPrinting) { logState->isPrinting = isPrinting; }
-int Log::ErrorCount() { return logState->errorCount; }
+void Log::SetEnabled(bool isEnabled) {
+    logState->isEnabled = isEnabled;
+}
+bool Log::IsEnabled() {
+    return logState->isEnabled;
+}
+void Log::SetPrinting(bool isPrinting) {
+    logState->isPrinting = isPrinting;
+}
+int Log::ErrorCount() {
+    return logState->errorCount;
+}
 
 void Log::DeliverThreadMessages() {
     std::unique_lock lock(logState->mutex);

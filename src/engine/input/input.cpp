@@ -32,16 +32,36 @@ float Axis(Key negative, Key negativeLetter, Key positive, Key positiveLetter) {
 
 }  // namespace
 
-Vector2 Input::PointerPosition() { return currentInput->position; }
-bool Input::IsPointerHeld() { return currentInput->isHeld; }
-bool Input::WasPointerPressed() { return HasPhase(PointerInput::Phase::Down); }
-bool Input::WasPointerReleased() { return HasPhase(PointerInput::Phase::Up); }
-std::span<const PointerInput> Input::PointerInputs() { return currentInput->pointerInputs; }
-bool Input::IsKeyHeld(Key key) { return currentInput->heldKeys[static_cast<size_t>(key)] || WasKeyPressed(key); }
-bool Input::WasKeyPressed(Key key) { return currentInput->pressedKeys[static_cast<size_t>(key)]; }
-float Input::Horizontal() { return Axis(Key::Left, Key::A, Key::Right, Key::D); }
-float Input::Vertical() { return Axis(Key::Down, Key::S, Key::Up, Key::W); }
-const std::string& Input::TypedText() { return currentInput->text; }
+Vector2 Input::PointerPosition() {
+    return currentInput->position;
+}
+bool Input::IsPointerHeld() {
+    return currentInput->isHeld;
+}
+bool Input::WasPointerPressed() {
+    return HasPhase(PointerInput::Phase::Down);
+}
+bool Input::WasPointerReleased() {
+    return HasPhase(PointerInput::Phase::Up);
+}
+std::span<const PointerInput> Input::PointerInputs() {
+    return currentInput->pointerInputs;
+}
+bool Input::IsKeyHeld(Key key) {
+    return currentInput->heldKeys[static_cast<size_t>(key)] || WasKeyPressed(key);
+}
+bool Input::WasKeyPressed(Key key) {
+    return currentInput->pressedKeys[static_cast<size_t>(key)];
+}
+float Input::Horizontal() {
+    return Axis(Key::Left, Key::A, Key::Right, Key::D);
+}
+float Input::Vertical() {
+    return Axis(Key::Down, Key::S, Key::Up, Key::W);
+}
+const std::string& Input::TypedText() {
+    return currentInput->text;
+}
 
 void Input::PostPointerDown(Vector2 position) {
     PostPointerUp();
@@ -69,7 +89,9 @@ void Input::PostKey(Key key, bool isDown) {
     if (isDown) postedInput->pressedKeys.set(index);
 }
 
-void Input::PostText(std::string_view text) { postedInput->text += text; }
+void Input::PostText(std::string_view text) {
+    postedInput->text += text;
+}
 
 void Input::BeginFrame() {
     *currentInput = *postedInput;

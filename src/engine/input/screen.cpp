@@ -17,11 +17,21 @@ Global<ScreenState> screenState;
 
 }  // namespace
 
-int Screen::Width() { return screenState->size.x; }
-int Screen::Height() { return screenState->size.y; }
-Vector2 Screen::Size() { return screenState->size; }
-float Screen::Aspect() { return Size().x / Size().y; }
-Rect Screen::SafeArea() { return screenState->safeArea.value_or(Rect::FromCorners({}, Size())); }
+int Screen::Width() {
+    return screenState->size.x;
+}
+int Screen::Height() {
+    return screenState->size.y;
+}
+Vector2 Screen::Size() {
+    return screenState->size;
+}
+float Screen::Aspect() {
+    return Size().x / Size().y;
+}
+Rect Screen::SafeArea() {
+    return screenState->safeArea.value_or(Rect::FromCorners({}, Size()));
+}
 
 void Screen::Resize(int width, int height) {
     const Vector2Int size(std::max(width, 1), std::max(height, 1));

@@ -42,7 +42,9 @@ void RequireFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-StartUpHook::StartUpHook(When when, void (*function)()) { StartUpHooks().emplace_back(when, function); }
+StartUpHook::StartUpHook(When when, void (*function)()) {
+    StartUpHooks().emplace_back(when, function);
+}
 
 void Application::Start(ApplicationSettings settings) {
     if (settings.contentFolders.empty()) settings.contentFolders = ShippedContentFolders();
@@ -86,7 +88,9 @@ void Application::SetPaused(bool isPaused) {
     Store::CommitFrame();
 }
 
-bool Application::IsPaused() { return application->isPaused; }
+bool Application::IsPaused() {
+    return application->isPaused;
+}
 
 void Application::Quit() {
     Lifecycle::SendQuit();
@@ -101,15 +105,22 @@ void Application::Reset() {
     GlobalBase::ResetAll();
 }
 
-const ApplicationSettings& Application::Settings() { return application->settings; }
+const ApplicationSettings& Application::Settings() {
+    return application->settings;
+}
 
 std::vector<std::filesystem::path> Application::ShippedContentFolders() {
-    const auto share = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brindlemoor";
+    const auto share =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/brindlemoor";
     return {share / "content", share / "baked"};
 }
 
-std::string_view Application::Version() { return BRINDLEMOOR_VERSION; }
+std::string_view Application::Version() {
+    return BRINDLEMOOR_VERSION;
+}
 
-Object* Application::Lifetime() { return &application->lifetime; }
+Object* Application::Lifetime() {
+    return &application->lifetime;
+}
 
 }  // namespace engine

@@ -31,8 +31,12 @@ void RunPhysicsSteps() {
     Physics::ShowBetweenSteps();
 }
 
-void RunUpdates() { Lifecycle::Run(Hook::Update); }
-void RunLateUpdates() { Lifecycle::Run(Hook::LateUpdate); }
+void RunUpdates() {
+    Lifecycle::Run(Hook::Update);
+}
+void RunLateUpdates() {
+    Lifecycle::Run(Hook::LateUpdate);
+}
 
 // Animators, video players and the like are components, and take their turn in the two updates.
 constexpr void (*FRAME_STEPS[])() = {

@@ -27,7 +27,8 @@ void ReadCurveKeys(Curve& curve, const Reader& reader) {
     ReadValue(rows, reader);
     std::vector<Curve::Key> keys;
     for (const std::vector<float>& row : rows) {
-        if (!reader.Expect(row.size() == 2 || row.size() == 4, "keys of [time, value] or [time, value, in, out]")) return;
+        if (!reader.Expect(row.size() == 2 || row.size() == 4, "keys of [time, value] or [time, value, in, out]"))
+            return;
         if (!reader.Expect(keys.empty() || row[0] > keys.back().time, "keys in order of time")) return;
         keys.push_back({row[0], row[1]});
     }
@@ -47,7 +48,9 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-Curve Curve::Constant(float value) { return Curve({{0.f, value}, {1.f, value}}); }
+Curve Curve::Constant(float value) {
+    return Curve({{0.f, value}, {1.f, value}});
+}
 
 std::optional<Curve> Curve::Named(std::string_view name) {
     static const std::map<std::string_view, std::vector<Key>> SHAPES{
@@ -60,10 +63,12 @@ std::optional<Curve> Curve::Named(std::string_view name) {
         {"inBack", {{0, 0}, {1, 1, 4.7f, 4.7f}}},
         {"outBack", {{0, 0, 4.7f, 4.7f}, {1, 1}}},
         {"outElastic", {{0, 0, 8, 8}, {0.22f, 1.25f}, {0.45f, 0.9f}, {0.66f, 1.04f}, {0.84f, 0.985f}, {1, 1}}},
-        {"outBounce", {{0, 0}, {0.36f, 1, 5.5f, -2.75f}, {0.73f, 1, 2.75f, -1.4f}, {0.91f, 1, 1.4f, -0.7f}, {1, 1, 0.7f}}},
+        {"outBounce",
+         {{0, 0}, {0.36f, 1, 5.5f, -2.75f}, {0.73f, 1, 2.75f, -1.4f}, {0.91f, 1, 1.4f, -0.7f}, {1, 1, 0.7f}}},
         {"arch", {{0, 0, 4, 4}, {1, 0, -4, -4}}},
         {"bump", {{0, 0}, {0.5f, 1}, {1, 0}}},
-        {"wave", {{0, 0, 2 * PI, 2 * PI}, {0.25f, 1}, {0.5f, 0, -2 * PI, -2 * PI}, {0.75f, -1}, {1, 0, 2 * PI, 2 * PI}}},
+        {"wave",
+         {{0, 0, 2 * PI, 2 * PI}, {0.25f, 1}, {0.5f, 0, -2 * PI, -2 * PI}, {0.75f, -1}, {1, 0, 2 * PI, 2 * PI}}},
     };
     const auto shape = SHAPES.find(name);
     return shape == SHAPES.end() ? std::nullopt : std::optional(Curve(shape->second));

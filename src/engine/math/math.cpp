@@ -25,14 +25,18 @@ bool Rect::Overlaps(const Rect& other) const {
     return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
 }
 
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, ZERO}); }
+bool Bounds::Contains(Vector3 point) const {
+    return Intersects({point, ZERO});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     const Vector3 gap = glm::abs(center - other.center) - extents - other.extents;
     return gap.x <= 0.f && gap.y <= 0.f && gap.z <= 0.f;
 }
 
-void Bounds::Encapsulate(Vector3 point) { Encapsulate(Bounds{point, ZERO}); }
+void Bounds::Encapsulate(Vector3 point) {
+    Encapsulate(Bounds{point, ZERO});
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     *this = FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
@@ -48,17 +52,27 @@ bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), smallest);
 }
 
-float Round(float value) { return std::nearbyint(value); }
-int RoundToInt(float value) { return TruncateToInt(Round(value)); }
-int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
-int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
+float Round(float value) {
+    return std::nearbyint(value);
+}
+int RoundToInt(float value) {
+    return TruncateToInt(Round(value));
+}
+int FloorToInt(float value) {
+    return TruncateToInt(std::floor(value));
+}
+int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
 
 int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-float InverseLerp(float a, float b, float value) { return a == b ? 0.f : Clamp01((value - a) / (b - a)); }
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.f : Clamp01((value - a) / (b - a));
+}
 
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -71,7 +85,9 @@ float Repeat(float value, float length) {
     return rest >= 0.f && rest < length ? rest : 0.f;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2.f) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, length * 2.f) - length);
+}
 
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
@@ -82,22 +98,38 @@ float DeltaAngle(float from, float to) {
     return delta > 180.f ? delta - 360.f : delta;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
-float Distance(Vector2 a, Vector2 b) { return Length(a - b); }
-float Distance(Vector3 a, Vector3 b) { return Length(a - b); }
-Vector3 Cross(Vector3 a, Vector3 b) { return glm::cross(a, b); }
-Vector2 Normalized(Vector2 v) { return Vector2(Normalized(Vector3(v, 0.f))); }
+float Distance(Vector2 a, Vector2 b) {
+    return Length(a - b);
+}
+float Distance(Vector3 a, Vector3 b) {
+    return Length(a - b);
+}
+Vector3 Cross(Vector3 a, Vector3 b) {
+    return glm::cross(a, b);
+}
+Vector2 Normalized(Vector2 v) {
+    return Vector2(Normalized(Vector3(v, 0.f)));
+}
 
 Vector3 Normalized(Vector3 v) {
     const float length = Length(v);
     return length > SHORTEST_LENGTH ? v / length : ZERO;
 }
 
-bool Approximately(Vector2 a, Vector2 b) { return Distance(a, b) < SHORTEST_LENGTH; }
-bool Approximately(Vector3 a, Vector3 b) { return Distance(a, b) < SHORTEST_LENGTH; }
+bool Approximately(Vector2 a, Vector2 b) {
+    return Distance(a, b) < SHORTEST_LENGTH;
+}
+bool Approximately(Vector3 a, Vector3 b) {
+    return Distance(a, b) < SHORTEST_LENGTH;
+}
 
-Vector3 ClampLength(Vector3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
+Vector3 ClampLength(Vector3 v, float maxLength) {
+    return Length(v) > maxLength ? Normalized(v) * maxLength : v;
+}
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     const float distance = Distance(current, target);
@@ -114,7 +146,9 @@ float Angle(Vector3 a, Vector3 b) {
     return lengths < 1e-15f ? 0.f : std::acos(Clamp(Dot(a, b) / lengths, -1.f, 1.f)) * RADIANS_TO_DEGREES;
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
 
 Vector3 SafeDivide(Vector3 a, Vector3 b) {
     const auto divide = [](float x, float y) { return std::abs(y) < 1e-12f ? 0.f : x / y; };
@@ -125,7 +159,9 @@ Quaternion FromEuler(Vector3 degrees) {
     return AngleAxis(degrees.y, UP) * AngleAxis(degrees.x, RIGHT) * AngleAxis(degrees.z, FORWARD);
 }
 
-Quaternion FromEuler(float x, float y, float z) { return FromEuler({x, y, z}); }
+Quaternion FromEuler(float x, float y, float z) {
+    return FromEuler({x, y, z});
+}
 
 Vector3 ToEuler(const Quaternion& rotation) {
     const glm::mat3 m = glm::mat3_cast(rotation);
@@ -156,7 +192,9 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
     return glm::normalize(Quaternion(1.f + Dot(a, b), Cross(a, b)));
 }
 
-Quaternion Inverse(const Quaternion& rotation) { return glm::conjugate(rotation); }
+Quaternion Inverse(const Quaternion& rotation) {
+    return glm::conjugate(rotation);
+}
 
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Clamp01(t);
@@ -183,6 +221,8 @@ Matrix4 Compose(Vector3 position, const Quaternion& rotation, Vector3 scale) {
             Vector4(position, 1.f)};
 }
 
-Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) { return Vector3(matrix * Vector4(point, 1.f)); }
+Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) {
+    return Vector3(matrix * Vector4(point, 1.f));
+}
 
 }  // namespace engine

@@ -13,7 +13,9 @@ float LatticeSlope(uint32_t x, uint32_t y, float dx, float dy) {
     return Dot(SLOPES[RandomStream(uint64_t{x} << 32 | y).Next() % 8], {dx, dy});
 }
 
-float Fade(float t) { return t * t * t * (t * (t * 6.f - 15.f) + 10.f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.f - 15.f) + 10.f);
+}
 
 }  // namespace
 

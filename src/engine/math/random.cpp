@@ -16,9 +16,13 @@ uint32_t RandomStream::Next() {
     return static_cast<uint32_t>((bits ^ bits >> 31) >> 32);
 }
 
-float RandomStream::Value() { return static_cast<float>(Next() >> 8) / 0xffffff; }
+float RandomStream::Value() {
+    return static_cast<float>(Next() >> 8) / 0xffffff;
+}
 
-float RandomStream::Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
+float RandomStream::Range(float min, float max) {
+    return LerpUnclamped(min, max, Value());
+}
 
 int RandomStream::Range(int min, int max) {
     const int64_t span = int64_t{max} - min;
@@ -44,8 +48,12 @@ Vector3 RandomStream::OnUnitSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-void Random::Seed(uint64_t seed) { gameStream = RandomStream(seed); }
+void Random::Seed(uint64_t seed) {
+    gameStream = RandomStream(seed);
+}
 
-RandomStream& Random::Stream() { return *gameStream; }
+RandomStream& Random::Stream() {
+    return *gameStream;
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ struct ClassRegistry {
 
 }  // namespace
 
-bool ClassInfo::IsA(std::string_view className) const { return name == className || (base && base->IsA(className)); }
+bool ClassInfo::IsA(std::string_view className) const {
+    return name == className || (base && base->IsA(className));
+}
 
 std::unique_ptr<Object> ClassInfo::Create() const {
     std::unique_ptr<Object> object = construct();

@@ -11,7 +11,8 @@ constinit size_t subscriptionCount = 0;
 }
 
 struct EventBase::Subscription {
-    Subscription(ObjectId who, const MethodKey& key, Call handler) : listener(who), method(key), call(std::move(handler)) {
+    Subscription(ObjectId who, const MethodKey& key, Call handler)
+        : listener(who), method(key), call(std::move(handler)) {
         ++subscriptionCount;
     }
     ~Subscription() { --subscriptionCount; }
@@ -60,9 +61,13 @@ void EventBase::Clear() {
     DropEnded();
 }
 
-bool EventBase::HasListeners() const { return std::ranges::any_of(subscriptions, &Subscription::IsLive); }
+bool EventBase::HasListeners() const {
+    return std::ranges::any_of(subscriptions, &Subscription::IsLive);
+}
 
-size_t EventBase::SubscriptionCount() { return subscriptionCount; }
+size_t EventBase::SubscriptionCount() {
+    return subscriptionCount;
+}
 
 void EventBase::Dispatch(void* arguments) {
     Raising raise{raising};

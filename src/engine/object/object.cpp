@@ -47,6 +47,8 @@ Object::~Object() {
     --liveObjects;
 }
 
-size_t Object::LiveCount() { return liveObjects; }
+size_t Object::LiveCount() {
+    return liveObjects;
+}
 
 }  // namespace engine

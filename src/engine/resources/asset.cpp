@@ -16,7 +16,8 @@ std::string ResourceFile::Label() const {
 }
 
 const std::filesystem::path* ResourceFile::File(std::string_view extension) const {
-    const auto newest = std::find_if(files.rbegin(), files.rend(), [&](const auto& f) { return f.native().ends_with(extension); });
+    const auto newest =
+        std::find_if(files.rbegin(), files.rend(), [&](const auto& f) { return f.native().ends_with(extension); });
     return newest == files.rend() ? nullptr : &*newest;
 }
 
@@ -56,7 +57,9 @@ bool ResourceFile::ReadExtendedJson(Json& json) const {
     return true;
 }
 
-void ResourceFile::Fault(std::string_view message) const { Faults(Label()).Add(message); }
+void ResourceFile::Fault(std::string_view message) const {
+    Faults(Label()).Add(message);
+}
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code error;
@@ -67,7 +70,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     return std::move(bytes).str();
 }
 
-std::string_view Asset::Name() const { return std::string_view(assetPath).substr(assetPath.rfind('/') + 1); }
+std::string_view Asset::Name() const {
+    return std::string_view(assetPath).substr(assetPath.rfind('/') + 1);
+}
 
 bool Asset::Load(const ResourceFile& file) {
     Json json;

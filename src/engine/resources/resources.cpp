@@ -95,7 +95,8 @@ Asset* Resources::ReadInline(const ClassInfo& type, const Reader& reader) {
         std::string path;
         ReadValue(path, reader.Member("extends"));
         const ResourceFile* base = Find(type.folder, path);
-        if (!reader.Member("extends").Expect(base != nullptr, fmt::format("the path of a {}", type.name))) return nullptr;
+        if (!reader.Member("extends").Expect(base != nullptr, fmt::format("the path of a {}", type.name)))
+            return nullptr;
         if (!base->ReadExtendedJson(json)) return nullptr;
         MergeJson(json, reader.Node());
     }
@@ -111,7 +112,8 @@ Asset* Resources::ReadInline(const ClassInfo& type, const Reader& reader) {
 }
 
 SceneObject* Resources::LoadTemplate(std::string_view path) {
-    if (const auto known = resources->templates.find(path); known != resources->templates.end()) return known->second.get();
+    if (const auto known = resources->templates.find(path); known != resources->templates.end())
+        return known->second.get();
     const ResourceFile* file = Find("templates", path);
     if (!file) return nullptr;
 

@@ -222,7 +222,8 @@ void Lifecycle::EndTrees(std::span<SceneObject* const> roots) {
             });
         }
         // The engine's components were made first and go last.
-        std::ranges::stable_partition(living, [](Component* c) { return c->Class()->callOrder > ENGINE_CALL_ORDER / 2; });
+        std::ranges::stable_partition(living,
+                                      [](Component* c) { return c->Class()->callOrder > ENGINE_CALL_ORDER / 2; });
         for (Component* component : living) End(*component);
     } while (!living.empty());
 }

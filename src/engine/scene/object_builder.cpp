@@ -88,8 +88,8 @@ SceneObject& ObjectBuilder::Copy(const SceneObject& original, SceneObject& paren
     return copy;
 }
 
-void ObjectBuilder::CopyTree(const SceneObject& original, SceneObject& copy, const SceneObject& copyRoot, CopyMap& copies,
-                             ComponentPairs& pairs) {
+void ObjectBuilder::CopyTree(const SceneObject& original, SceneObject& copy, const SceneObject& copyRoot,
+                             CopyMap& copies, ComponentPairs& pairs) {
     copies.emplace(original.Id(), copy.Id());
     copy.localPosition = original.localPosition;
     copy.localRotation = original.localRotation;

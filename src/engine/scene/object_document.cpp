@@ -28,8 +28,12 @@ struct DocumentPlace {
     std::string file;
     std::string path;
 
-    DocumentPlace Below(std::string_view name) const { return {file, path + (path.empty() ? "" : "/") + std::string(name)}; }
-    DocumentPlace Dot(std::string_view key) const { return {file, path + (path.empty() ? "" : ".") + std::string(key)}; }
+    DocumentPlace Below(std::string_view name) const {
+        return {file, path + (path.empty() ? "" : "/") + std::string(name)};
+    }
+    DocumentPlace Dot(std::string_view key) const {
+        return {file, path + (path.empty() ? "" : ".") + std::string(key)};
+    }
     std::string Text() const { return path.empty() ? file : file + ": " + path; }
     void Fault(std::string_view message) const { Faults(Text()).Add(message); }
 };
@@ -178,7 +182,8 @@ private:
 
     void FillValue(Json& value) const {
         if (value.is_string()) {
-            if (value.get_ref<const std::string&>().find('$') != std::string::npos) value = Filled(value.get<std::string>());
+            if (value.get_ref<const std::string&>().find('$') != std::string::npos)
+                value = Filled(value.get<std::string>());
         } else if (value.is_structured()) {
             for (Json& element : value) FillValue(element);
         }
@@ -218,7 +223,9 @@ Json WithVariablesFilled(Json document) {
 
 }  // namespace
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+bool IsComponentKey(std::string_view key) {
+    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+}
 
 Json ExpandDocument(const Json& written, const std::string& fileLabel) {
     Json document = Json::object();

@@ -64,7 +64,9 @@ void ResumeRoutines(IsDue isDue) {
 
 }  // namespace
 
-void Routine::Pause::await_suspend(Frame sleeper) const noexcept { sleeper.promise().running->resumeAt = sleeper; }
+void Routine::Pause::await_suspend(Frame sleeper) const noexcept {
+    sleeper.promise().running->resumeAt = sleeper;
+}
 
 std::coroutine_handle<> Routine::Call::await_suspend(Frame outer) const noexcept {
     inner.promise().running = outer.promise().running;

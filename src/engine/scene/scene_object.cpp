@@ -70,7 +70,9 @@ void SceneObject::SendCollision(const Collision& collision, bool isEnter) {
     Notify(isEnter ? &Component::OnCollisionEnter : &Component::OnCollisionExit, collision);
 }
 
-std::string SceneObject::Path() const { return Parent() ? Parent()->Path() + '/' + name : name; }
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + '/' + name : name;
+}
 
 void SceneObject::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer >= LAYER_COUNT) Fail(fmt::format("{}: there is no layer {}", Path(), newLayer));
@@ -83,9 +85,13 @@ void SceneObject::SetActive(bool isActive) {
     if (parent) parent->NotifyChildrenChanged();
 }
 
-SceneObject* SceneObject::Parent() const { return scene && parent == &scene->Top() ? nullptr : parent; }
+SceneObject* SceneObject::Parent() const {
+    return scene && parent == &scene->Top() ? nullptr : parent;
+}
 
-SceneObject& SceneObject::Root() { return Parent() ? Parent()->Root() : *this; }
+SceneObject& SceneObject::Root() {
+    return Parent() ? Parent()->Root() : *this;
+}
 
 void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     if (IsTemplate() || (newParent && newParent->IsTemplate())) Fail(Path() + ": a template cannot be re-parented");
@@ -159,7 +165,9 @@ void SceneObject::SetSiblingIndex(int index) {
     parent->NotifyChildrenChanged();
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 // A stale object has only stale objects below it, so the walk can stop there.
 void SceneObject::InvalidatePose() {
@@ -206,22 +214,32 @@ void SceneObject::SetPositionAndRotation(Vector3 position, const Quaternion& rot
     SetRotation(rotation);
 }
 
-Vector3 SceneObject::Forward() const { return TransformDirection(FORWARD); }
-Vector3 SceneObject::Right() const { return TransformDirection(RIGHT); }
-Vector3 SceneObject::Up() const { return TransformDirection(UP); }
+Vector3 SceneObject::Forward() const {
+    return TransformDirection(FORWARD);
+}
+Vector3 SceneObject::Right() const {
+    return TransformDirection(RIGHT);
+}
+Vector3 SceneObject::Up() const {
+    return TransformDirection(UP);
+}
 
 void SceneObject::LookAt(Vector3 point, Vector3 up) {
     if (!Approximately(point, Position())) SetRotation(LookRotation(point - Position(), up));
 }
 
-void SceneObject::Rotate(Vector3 localDegrees) { SetLocalRotation(localRotation * FromEuler(localDegrees)); }
+void SceneObject::Rotate(Vector3 localDegrees) {
+    SetLocalRotation(localRotation * FromEuler(localDegrees));
+}
 
 void SceneObject::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     const Quaternion turn = AngleAxis(degrees, axis);
     SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
 }
 
-Vector3 SceneObject::TransformPoint(Vector3 localPoint) const { return engine::TransformPoint(WorldMatrix(), localPoint); }
+Vector3 SceneObject::TransformPoint(Vector3 localPoint) const {
+    return engine::TransformPoint(WorldMatrix(), localPoint);
+}
 
 // Level by level, which is exact under uneven scales and safe under a scale of 0.
 Vector3 SceneObject::InverseTransformPoint(Vector3 worldPoint) const {
@@ -230,7 +248,9 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 worldPoint) const {
     return SafeDivide(Inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
-Vector3 SceneObject::TransformDirection(Vector3 localDirection) const { return Rotation() * localDirection; }
+Vector3 SceneObject::TransformDirection(Vector3 localDirection) const {
+    return Rotation() * localDirection;
+}
 
 Vector3 SceneObject::InverseTransformDirection(Vector3 worldDirection) const {
     return Inverse(Rotation()) * worldDirection;
@@ -242,7 +262,8 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
     return copy;
 }
 
-SceneObject& Instantiate(const SceneObject& original, Vector3 position, const Quaternion& rotation, SceneObject* parent) {
+SceneObject& Instantiate(const SceneObject& original, Vector3 position, const Quaternion& rotation,
+                         SceneObject* parent) {
     SceneObject& copy = ObjectBuilder::Copy(original, parent ? *parent : Scenes::DefaultParent());
     copy.SetPositionAndRotation(position, rotation);
     ObjectBuilder::Activate(copy);

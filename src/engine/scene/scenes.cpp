@@ -115,7 +115,9 @@ Scene::Scene(std::string sceneName, int index)
     top->scene = this;
 }
 
-bool SceneLoad::IsDone() const { return !state || state->isFinished || state->isCancelled; }
+bool SceneLoad::IsDone() const {
+    return !state || state->isFinished || state->isCancelled;
+}
 
 void SceneLoad::Cancel() const {
     if (!IsDone()) state->isCancelled = true;
@@ -144,9 +146,13 @@ SceneLoad Scenes::Unload(std::string_view name) {
     return Find(name) && sceneState->loaded.size() > 1 ? Request(name, std::nullopt) : SceneLoad();
 }
 
-bool Scenes::Exists(std::string_view name) { return FindSceneFile(name) != nullptr; }
+bool Scenes::Exists(std::string_view name) {
+    return FindSceneFile(name) != nullptr;
+}
 
-Scene& Scenes::Active() { return sceneState->active ? *sceneState->active : *sceneState->kept; }
+Scene& Scenes::Active() {
+    return sceneState->active ? *sceneState->active : *sceneState->kept;
+}
 
 void Scenes::SetActive(Scene& scene) {
     if (sceneState->active == &scene) return;
@@ -170,21 +176,31 @@ std::vector<Scene*> Scenes::Loaded() {
     return scenes;
 }
 
-void Scenes::KeepAcrossLoads(SceneObject& object) { MoveToScene(object, *sceneState->kept); }
+void Scenes::KeepAcrossLoads(SceneObject& object) {
+    MoveToScene(object, *sceneState->kept);
+}
 
-void Scenes::MoveToScene(SceneObject& object, Scene& scene) { object.SetParent(&scene.Top()); }
+void Scenes::MoveToScene(SceneObject& object, Scene& scene) {
+    object.SetParent(&scene.Top());
+}
 
 std::vector<SceneObject*> Scenes::Roots() {
     std::vector<SceneObject*> roots;
-    const auto append = [&roots](const Scene& scene) { roots.insert(roots.end(), scene.Roots().begin(), scene.Roots().end()); };
+    const auto append = [&roots](const Scene& scene) {
+        roots.insert(roots.end(), scene.Roots().begin(), scene.Roots().end());
+    };
     for (const auto& scene : sceneState->loaded) append(*scene);
     if (sceneState->kept) append(*sceneState->kept);
     return roots;
 }
 
-bool Scenes::IsTearingDown() { return sceneState->dying != nullptr; }
+bool Scenes::IsTearingDown() {
+    return sceneState->dying != nullptr;
+}
 
-SceneObject& Scenes::DefaultParent() { return (sceneState->dying ? *sceneState->dying : Active()).Top(); }
+SceneObject& Scenes::DefaultParent() {
+    return (sceneState->dying ? *sceneState->dying : Active()).Top();
+}
 
 void Scenes::ApplyRequests() {
     auto& requests = sceneState->requests;
@@ -205,7 +221,9 @@ void Scenes::ApplyRequests() {
     }
 }
 
-void Scenes::EndFrame() { sceneState->isFirstFrameOwed = false; }
+void Scenes::EndFrame() {
+    sceneState->isFirstFrameOwed = false;
+}
 
 void Scenes::CreateFirst() {
     sceneState->kept = EmptyScene("Kept");

@@ -38,8 +38,12 @@ std::optional<NumberStyle> ParseNumberMask(std::string_view mask) {
     const std::string_view whole = picture.substr(0, picture.find('.'));
     const std::string_view decimals = picture.substr(std::min(whole.size() + 1, picture.size()), MOST_DIGITS);
     const auto zeros = [](std::string_view part) { return static_cast<int>(std::ranges::count(part, '0')); };
-    return NumberStyle{zeros(whole), zeros(decimals), static_cast<int>(decimals.size()),
-                       whole.find(',') != std::string_view::npos, mask.substr(0, first), mask.substr(last + 1)};
+    return NumberStyle{zeros(whole),
+                       zeros(decimals),
+                       static_cast<int>(decimals.size()),
+                       whole.find(',') != std::string_view::npos,
+                       mask.substr(0, first),
+                       mask.substr(last + 1)};
 }
 
 void IncrementDigits(std::string& digits) {
@@ -70,8 +74,8 @@ std::string ApplyStyle(std::string_view plain, const NumberStyle& style) {
     if (whole == "0") whole.clear();
     if (std::ssize(whole) < style.minWhole) whole.insert(0, style.minWhole - whole.size(), '0');
     for (auto i = std::ssize(whole) - 3; style.hasThousands && i > 0; i -= 3) whole.insert(i, 1, ',');
-    return fmt::format("{}{}{}{}{}{}", isNegative && !isZero ? "-" : "", style.prefix, whole, decimals.empty() ? "" : ".",
-                       decimals, style.suffix);
+    return fmt::format("{}{}{}{}{}{}", isNegative && !isZero ? "-" : "", style.prefix, whole,
+                       decimals.empty() ? "" : ".", decimals, style.suffix);
 }
 
 template <class Number>
@@ -125,8 +129,12 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view mask) { return FormatAnyNumber(value, mask); }
-std::string FormatNumber(float value, std::string_view mask) { return FormatAnyNumber(value, mask); }
+std::string FormatNumber(double value, std::string_view mask) {
+    return FormatAnyNumber(value, mask);
+}
+std::string FormatNumber(float value, std::string_view mask) {
+    return FormatAnyNumber(value, mask);
+}
 
 std::string FormatWith(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
     std::string text;
@@ -135,8 +143,9 @@ std::string FormatWith(std::string_view pattern, std::initializer_list<FormatArg
         if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
             text += pattern[0];
             pattern.remove_prefix(2);
-        } else if (const auto field = close == std::string_view::npos ? std::nullopt
-                                                                      : FormatField(pattern.substr(1, close - 1), arguments)) {
+        } else if (const auto field = close == std::string_view::npos
+                                          ? std::nullopt
+                                          : FormatField(pattern.substr(1, close - 1), arguments)) {
             text += *field;
             pattern.remove_prefix(close + 1);
         } else {
@@ -147,10 +156,18 @@ std::string FormatWith(std::string_view pattern, std::initializer_list<FormatArg
     return text;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<int64_t>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::string_view Trim(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -170,13 +187,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string replaced;
-    for (size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos; text.remove_prefix(at + from.size())) {
+    for (size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;
+         text.remove_prefix(at + from.size())) {
         replaced.append(text.substr(0, at)).append(to);
     }
     return replaced.append(text);
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
 
 }  // namespace engine

@@ -32,7 +32,9 @@ TimeSpan ZoneOffset(DateTime utc) {
     return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
-DateTime ToLocal(DateTime utc) { return {(utc + ZoneOffset(utc)).ticks, DateTime::Kind::Local}; }
+DateTime ToLocal(DateTime utc) {
+    return {(utc + ZoneOffset(utc)).ticks, DateTime::Kind::Local};
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 DateTime DateTime::FromParts(const Parts& parts, Kind kind) {
     using namespace std::chrono;
     const sys_days date = year(parts.year) / parts.month / parts.day;
-    const Ticks sinceEpoch = date.time_since_epoch() + hours(parts.hour) + minutes(parts.minute) + seconds(parts.second);
+    const Ticks sinceEpoch =
+        date.time_since_epoch() + hours(parts.hour) + minutes(parts.minute) + seconds(parts.second);
     return DateTime{UNIX_EPOCH_TICKS, kind} + TimeSpan{sinceEpoch.count()};
 }
 
@@ -52,11 +55,17 @@ DateTime::Parts DateTime::ToParts() const {
     using namespace std::chrono;
     const year_month_day date(sys_days(floor<days>(Ticks(ticks - UNIX_EPOCH_TICKS))));
     const TimeSpan time{ticks};
-    return {int{date.year()}, static_cast<int>(unsigned{date.month()}), static_cast<int>(unsigned{date.day()}),
-            time.Hours(), time.Minutes(), time.Seconds()};
+    return {int{date.year()},
+            static_cast<int>(unsigned{date.month()}),
+            static_cast<int>(unsigned{date.day()}),
+            time.Hours(),
+            time.Minutes(),
+            time.Seconds()};
 }
 
-int64_t DateTime::UnixSeconds() const { return (ticks - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_SECOND; }
+int64_t DateTime::UnixSeconds() const {
+    return (ticks - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_SECOND;
+}
 
 int64_t DateTime::ToBinary() const {
     const DateTime stored = kind == Kind::Local ? *this - ZoneOffset(*this - ZoneOffset(*this)) : *this;
@@ -67,12 +76,17 @@ std::optional<DateTime> DateTime::FromBinary(int64_t binary) {
     const uint64_t kindBits = static_cast<uint64_t>(binary) >> KIND_SHIFT;
     const int64_t ticks = binary & ((int64_t{1} << KIND_SHIFT) - 1);
     if (ticks > LAST_TICK) return std::nullopt;
-    return kindBits >= static_cast<uint64_t>(Kind::Local) ? ToLocal({ticks}) : DateTime{ticks, static_cast<Kind>(kindBits)};
+    return kindBits >= static_cast<uint64_t>(Kind::Local) ? ToLocal({ticks})
+                                                          : DateTime{ticks, static_cast<Kind>(kindBits)};
 }
 
-DateTime DateTime::operator+(TimeSpan span) const { return {ticks + Clamp(span.ticks, -ticks, LAST_TICK - ticks), kind}; }
+DateTime DateTime::operator+(TimeSpan span) const {
+    return {ticks + Clamp(span.ticks, -ticks, LAST_TICK - ticks), kind};
+}
 
-DateTime Clock::Now() { return ToLocal(UtcNow()); }
+DateTime Clock::Now() {
+    return ToLocal(UtcNow());
+}
 
 DateTime Clock::UtcNow() {
     if (clockState->virtualStart) return clockState->virtualStart->AddSeconds(Time::RealNow()) + clockState->shift;
@@ -85,7 +99,9 @@ double Clock::Monotonic() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - clockState->start).count();
 }
 
-void Clock::UseVirtualTime(DateTime utcStart) { clockState->virtualStart = DateTime{utcStart.ticks, DateTime::Kind::Utc}; }
+void Clock::UseVirtualTime(DateTime utcStart) {
+    clockState->virtualStart = DateTime{utcStart.ticks, DateTime::Kind::Utc};
+}
 
 void Clock::Shift(TimeSpan span) {
     clockState->shift.ticks = Clamp(clockState->shift.ticks + span.ticks, -LAST_TICK, LAST_TICK);

@@ -34,24 +34,60 @@ Global<TimeState> timeState;
 
 }  // namespace
 
-float Time::Delta() { return timeState->isInFixedStep ? timeState->fixedDelta : timeState->delta; }
-float Time::UnscaledDelta() { return timeState->unscaledDelta; }
-float Time::SmoothDelta() { return timeState->smoothDelta; }
-float Time::Now() { return static_cast<float>(timeState->now); }
-float Time::UnscaledNow() { return static_cast<float>(timeState->unscaledNow); }
-int64_t Time::Frame() { return timeState->frame; }
-float Time::Scale() { return timeState->scale; }
-void Time::SetScale(float scale) { timeState->scale = std::isfinite(scale) ? Clamp(scale, 0.f, 100.f) : 1.f; }
-float Time::FixedDelta() { return timeState->fixedDelta; }
-void Time::SetFixedDelta(float step) { timeState->fixedDelta = step > 0.f ? step : 0.f; }
-bool Time::IsInFixedStep() { return timeState->isInFixedStep; }
-float Time::FixedStepProgress() { return InverseLerp(0.f, timeState->fixedDelta, timeState->unspent); }
-void Time::SetFrozen(bool isFrozen) { timeState->isFrozen = isFrozen; }
-bool Time::IsFrozen() { return timeState->isFrozen; }
-float Time::RealDelta() { return timeState->realDelta; }
-double Time::RealNow() { return timeState->realNow; }
-int Time::TargetFrameRate() { return timeState->targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { timeState->targetFrameRate = framesPerSecond; }
+float Time::Delta() {
+    return timeState->isInFixedStep ? timeState->fixedDelta : timeState->delta;
+}
+float Time::UnscaledDelta() {
+    return timeState->unscaledDelta;
+}
+float Time::SmoothDelta() {
+    return timeState->smoothDelta;
+}
+float Time::Now() {
+    return static_cast<float>(timeState->now);
+}
+float Time::UnscaledNow() {
+    return static_cast<float>(timeState->unscaledNow);
+}
+int64_t Time::Frame() {
+    return timeState->frame;
+}
+float Time::Scale() {
+    return timeState->scale;
+}
+void Time::SetScale(float scale) {
+    timeState->scale = std::isfinite(scale) ? Clamp(scale, 0.f, 100.f) : 1.f;
+}
+float Time::FixedDelta() {
+    return timeState->fixedDelta;
+}
+void Time::SetFixedDelta(float step) {
+    timeState->fixedDelta = step > 0.f ? step : 0.f;
+}
+bool Time::IsInFixedStep() {
+    return timeState->isInFixedStep;
+}
+float Time::FixedStepProgress() {
+    return InverseLerp(0.f, timeState->fixedDelta, timeState->unspent);
+}
+void Time::SetFrozen(bool isFrozen) {
+    timeState->isFrozen = isFrozen;
+}
+bool Time::IsFrozen() {
+    return timeState->isFrozen;
+}
+float Time::RealDelta() {
+    return timeState->realDelta;
+}
+double Time::RealNow() {
+    return timeState->realNow;
+}
+int Time::TargetFrameRate() {
+    return timeState->targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    timeState->targetFrameRate = framesPerSecond;
+}
 
 void Time::BeginFrame(float realDelta) {
     TimeState& time = *timeState;
@@ -74,6 +110,8 @@ bool Time::BeginFixedStep() {
     return time.isInFixedStep;
 }
 
-void Time::EndFixedStep() { timeState->isInFixedStep = false; }
+void Time::EndFixedStep() {
+    timeState->isInFixedStep = false;
+}
 
 }  // namespace engine

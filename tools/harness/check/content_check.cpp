@@ -89,6 +89,8 @@ private:
 
 }  // namespace
 
-ContentReport CheckContent(std::string_view prefix) { return ContentChecker().Run(prefix); }
+ContentReport CheckContent(std::string_view prefix) {
+    return ContentChecker().Run(prefix);
+}
 
 }  // namespace harness

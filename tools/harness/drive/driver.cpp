@@ -10,8 +10,8 @@
 #include "engine/render/rendering.h"
 #include "engine/storage/store.h"
 #include "engine/time/clock.h"
-#include "engine/ui/ui.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/ui.h"
 #include "harness/drive/object_report.h"
 
 namespace harness {
@@ -55,12 +55,15 @@ Json DescribeWith(const SceneObject& object, const char* key, Json value) {
 
 Json Driver::Execute(std::string_view line) {
     static const std::map<std::string_view, Json (Driver::*)(Arguments&)> COMMANDS{
-        {"step", &Driver::Step},        {"down", &Driver::Down},   {"move", &Driver::Move},
-        {"up", &Driver::Up},            {"tap", &Driver::Tap},     {"key", &Driver::PressKey},
-        {"state", &Driver::State},      {"find", &Driver::Find},   {"tree", &Driver::Tree},
-        {"texts", &Driver::Texts},      {"saved", &Driver::Saved}, {"buttons", &Driver::Buttons},
-        {"shot", &Driver::Shot},        {"pause", &Driver::Pause}, {"resume", &Driver::Resume},
-        {"clock", &Driver::ShiftClock}, {"stats", &Driver::Stats}, {"quit", &Driver::Quit},
+        {"step", &Driver::Step},     {"down", &Driver::Down},
+        {"move", &Driver::Move},     {"up", &Driver::Up},
+        {"tap", &Driver::Tap},       {"key", &Driver::PressKey},
+        {"state", &Driver::State},   {"find", &Driver::Find},
+        {"tree", &Driver::Tree},     {"texts", &Driver::Texts},
+        {"saved", &Driver::Saved},   {"buttons", &Driver::Buttons},
+        {"shot", &Driver::Shot},     {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume}, {"clock", &Driver::ShiftClock},
+        {"stats", &Driver::Stats},   {"quit", &Driver::Quit},
     };
     try {
         Arguments arguments(line);
@@ -115,9 +118,11 @@ Json Driver::Up(Arguments&) {
 Json Driver::Tap(Arguments& arguments) {
     const std::string_view wanted = arguments.Rest();
     const auto buttons = ReachableButtons();
-    const auto button = std::ranges::find_if(buttons, [wanted](Button* b) { return b->Owner().Path().ends_with(wanted); });
+    const auto button =
+        std::ranges::find_if(buttons, [wanted](Button* b) { return b->Owner().Path().ends_with(wanted); });
     const bool isPoint = ParseDouble(wanted.substr(0, wanted.find(' '))).has_value();
-    if (!isPoint && (wanted.empty() || button == buttons.end())) throw std::invalid_argument("no such button is in reach");
+    if (!isPoint && (wanted.empty() || button == buttons.end()))
+        throw std::invalid_argument("no such button is in reach");
     Input::PostPointerDown(isPoint ? arguments.ScreenPoint() : *ScreenPointOf((*button)->Owner()));
     frames.Step(2);
     Input::PostPointerUp();
@@ -148,7 +153,8 @@ Json Driver::Find(Arguments& arguments) {
     Json objects = Json::array();
     const SceneObject* last = nullptr;
     for (const Component* component : Scenes::FindAll<Component>()) {
-        if (!component->Class()->IsA(className) || std::exchange(last, &component->Owner()) == &component->Owner()) continue;
+        if (!component->Class()->IsA(className) || std::exchange(last, &component->Owner()) == &component->Owner())
+            continue;
         objects.push_back(DescribeWith(component->Owner(), "fields", DescribeFields(*component)));
     }
     return {{"objects", objects}};
@@ -191,7 +197,8 @@ Json Driver::Saved(Arguments&) {
 
 Json Driver::Shot(Arguments& arguments) {
     if (arguments.Rest().empty()) throw std::invalid_argument("expected the name of a file");
-    if (!Rendering::SaveScreenshot(arguments.Rest())) throw std::runtime_error(fmt::format("cannot write {}", arguments.Rest()));
+    if (!Rendering::SaveScreenshot(arguments.Rest()))
+        throw std::runtime_error(fmt::format("cannot write {}", arguments.Rest()));
     return {};
 }
 
@@ -210,7 +217,9 @@ Json Driver::ShiftClock(Arguments& arguments) {
     return {};
 }
 
-Json Driver::Stats(Arguments&) { return frames.TakeStats(); }
+Json Driver::Stats(Arguments&) {
+    return frames.TakeStats();
+}
 
 Json Driver::Quit(Arguments&) {
     hasQuit = true;

@@ -17,10 +17,8 @@ public:
         for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
     }
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    void Add(const T& value) {
-        Add(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
-    }
+    requires std::is_trivially_destructible_v<T>
+    void Add(const T& value) { Add(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)); }
     std::string Text() const { return fmt::format("{:016x}", hash); }
 
 private:
