@@ -2,11 +2,16 @@
 
 #include <sstream>
 
-#include "engine/render/texture.h"
+#include "engine/render/mesh.h"
+#include "engine/render/portrait.h"
+#include "engine/render/render_texture.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view PORTRAIT_FOLDER = "portraits/";
+constexpr int PORTRAIT_SIDE = 320;
 
 // Densities come in half octaves, so that a picture is never shrunk by more than the texture filter copes with.
 int SharpnessOf(float density) {
@@ -44,6 +49,20 @@ Sprite& Sprite::FromTexture(Texture& texture) {
 Sprite& Sprite::FromImage(const Image& image) {
     Sprite& sprite = NewKeptSprite();
     sprite.SetImage(image);
+    return sprite;
+}
+
+std::unique_ptr<Asset> Sprite::Provide(std::string_view path) {
+    if (!path.starts_with(PORTRAIT_FOLDER)) return nullptr;
+    const std::string model(path.substr(PORTRAIT_FOLDER.size()));
+    const Mesh* mesh = Resources::Load<Mesh>(model.find('/') == std::string::npos ? "creatures/" + model : model);
+    if (!mesh) return nullptr;
+
+    auto& picture = static_cast<RenderTexture&>(Resources::Keep(std::make_unique<RenderTexture>()));
+    picture.Resize(PORTRAIT_SIDE, PORTRAIT_SIDE);
+    DrawPortrait(*mesh, picture);
+    auto sprite = std::make_unique<Sprite>();
+    sprite->texture = picture;
     return sprite;
 }
 

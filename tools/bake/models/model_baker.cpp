@@ -16,7 +16,7 @@ namespace {
 
 constexpr int DEFAULT_TRIANGLES = 600;
 constexpr size_t FEWEST_PART_TRIANGLES = 24;
-constexpr std::array BODY_PLANS = {"blob", "swimmer", "four_legged", "two_legged", "flyer"};
+constexpr std::array BODY_PLANS = {"blob", "swimmer", "four_legged", "hopper", "two_legged", "flyer"};
 
 struct ExtraKind {
     const char* key;

@@ -1,0 +1,82 @@
+#include "workbench/gallery/model_pictures.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+
+#include "engine/animation/animator.h"
+#include "engine/render/model_renderer.h"
+#include "engine/resources/resources.h"
+#include "workbench/gallery/studio.h"
+
+namespace workbench {
+
+using namespace engine;
+
+namespace {
+
+constexpr ViewAngle FROM_THE_FRONT;
+constexpr ViewAngle AS_IN_THE_GAME{.pitch = 50.f, .yaw = -25.f};
+constexpr ViewAngle FROM_THE_SIDE{.pitch = 16.f, .yaw = 242.f};
+constexpr float STILL_FILL = 0.8f;
+constexpr float MOVING_FILL = 0.66f;
+constexpr int STRIP_FRAMES = 8;
+constexpr float RUNNING_SPEED = 8.f;
+
+std::vector<std::string_view> SplitRequest(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (const auto& piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
+    return pieces;
+}
+
+Image TwoViewsOf(Studio& studio, const std::string& path) {
+    const ModelData& model = studio.Show(path).Data();
+    const Vector3 size = model.boundsMax - model.boundsMin;
+    const std::string figures = fmt::format("{} triangles   {:.1f} x {:.1f} x {:.1f}", model.TriangleCount(), size.x, size.y, size.z);
+    const std::array views = {studio.Shoot(FROM_THE_FRONT, STILL_FILL, path), studio.Shoot(AS_IN_THE_GAME, STILL_FILL, figures)};
+    return Tiled(views, 2, 0);
+}
+
+Image StripOf(Studio& studio, Animator& animator, std::string_view name) {
+    const bool isMoving = name == "Move";
+    const AnimationId state = isMoving ? "Movement" : name;
+    if (!animator.Controller() || !animator.Controller()->FindState(state)) {
+        throw std::runtime_error(fmt::format("the model has no state \"{}\"", name));
+    }
+    animator.SetFloat("Speed", isMoving ? RUNNING_SPEED : 0.f);
+    std::vector<Image> frames;
+    for (int frame = 0; frame < STRIP_FRAMES; ++frame) {
+        animator.Play(state, static_cast<float>(frame) / STRIP_FRAMES);
+        animator.Advance(0.f);
+        animator.ApplyPose();
+        frames.push_back(studio.Shoot(FROM_THE_SIDE, MOVING_FILL, frame == 0 ? name : "").Halved());
+    }
+    return Tiled(frames, STRIP_FRAMES, 0);
+}
+
+}  // namespace
+
+void PictureModels(ContactSheet& sheet, std::string_view prefixes) {
+    Studio studio;
+    for (const std::string_view prefix : SplitRequest(prefixes, ',')) {
+        for (const ResourceFile* file : Resources::List(Mesh::FOLDER, prefix)) {
+            if (file->File(ModelData::EXTENSION)) sheet.Add(file->Path(), TwoViewsOf(studio, file->Path()));
+        }
+    }
+}
+
+void PictureClips(ContactSheet& sheet, std::string_view request) {
+    const std::vector<std::string_view> pieces = SplitRequest(request, ':');
+    if (pieces.size() < 2) throw std::runtime_error("expected clips:MODEL:STATE");
+    Studio studio;
+    for (const std::string_view model : SplitRequest(pieces[0], ',')) {
+        const ModelRenderer& renderer = studio.Show(model);
+        Animator& animator = renderer.Owner().GetOrAddComponent<Animator>();
+        animator.SetController(Resources::Load<AnimationController>(pieces.size() > 2 ? pieces[2] : renderer.Data().bodyPlan));
+        for (const std::string_view state : SplitRequest(pieces[1], ',')) {
+            sheet.Add(fmt::format("{}_{}", model, state), StripOf(studio, animator, state));
+        }
+    }
+}
+
+}  // namespace workbench
