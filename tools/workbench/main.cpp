@@ -3,6 +3,7 @@
 
 #include "engine/text/format.h"
 #include "workbench/commands/commands.h"
+#include "workbench/gallery/gallery.h"
 
 namespace {
 
@@ -38,6 +39,15 @@ void AddCheck(CLI::App& program, int& exitCode) {
     check.callback([&exitCode] { exitCode = workbench::Check(prefix); });
 }
 
+void AddGallery(CLI::App& program, int& exitCode) {
+    static std::filesystem::path folder;
+    static std::vector<std::string> subjects;
+    CLI::App& gallery = *program.add_subcommand("gallery", "Takes pictures of the content, with contact sheets");
+    gallery.add_option("dir", folder, "Where the pictures go")->required();
+    gallery.add_option("what", subjects, "creatures, models:PREFIX[,...] or clips:MODEL[,...]:STATE[,...][:CONTROLLER]");
+    gallery.callback([&exitCode] { exitCode = workbench::RunGallery(folder, subjects); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +56,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     AddDrive(program, exitCode);
     AddCheck(program, exitCode);
+    AddGallery(program, exitCode);
     try {
         program.parse(argc, argv);
     } catch (const CLI::Success& help) {

@@ -22,7 +22,7 @@ void Animator::SetController(Handle<AnimationController> value) {
     requested = {};
     behaviours.clear();
     triggers.clear();
-    isPrepared = false;
+    isSetUp = false;
 }
 
 void Animator::SetFloat(AnimationId name, float value) {
@@ -68,14 +68,15 @@ void Animator::OnLateUpdate() {
     if (mixer.IsWorthPosing()) ApplyPose();
 }
 
-void Animator::OnDisable() {
-    if (Owner().IsActiveInHierarchy() || !current.state) return;
+void Animator::Prepare() {
+    if (!std::exchange(isSetUp, true)) SetUp();
+    const uint32_t deactivations = Owner().DeactivationCount();
+    if (std::exchange(seenDeactivations, deactivations) == deactivations || !controller) return;
     triggers.clear();
     RequestStart();
 }
 
-void Animator::Prepare() {
-    if (std::exchange(isPrepared, true)) return;
+void Animator::SetUp() {
     if (!model) model = Owner().GetComponentInChildren<ModelRenderer>(Include::Inactive);
     if (!controller && model) controller = Resources::Load<AnimationController>(model->Data().bodyPlan);
     if (!controller) return;

@@ -80,9 +80,10 @@ private:
     };
 
     void OnLateUpdate() override;
-    void OnDisable() override;
 
+    // Sets the machine up on first use, and starts it afresh after a deactivation.
     void Prepare();
+    void SetUp();
     void RequestStart();
     Request ChooseNextState();
     const AnimationState* TakeTrigger();
@@ -100,7 +101,8 @@ private:
     Handle<ModelRenderer> model;  // by default the first on or below this object
     float speed = 1.f;
 
-    bool isPrepared = false;
+    bool isSetUp = false;
+    uint32_t seenDeactivations = 0;
     std::vector<OwnBehaviour> behaviours;
     std::vector<Parameter> parameters;
     std::vector<AnimationId> triggers;  // oldest first

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 #include "engine/animation/animator.h"
 #include "engine/render/model_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/text/format.h"
 #include "workbench/gallery/studio.h"
 
 namespace workbench {
@@ -22,12 +21,6 @@ constexpr float STILL_FILL = 0.8f;
 constexpr float MOVING_FILL = 0.66f;
 constexpr int STRIP_FRAMES = 8;
 constexpr float RUNNING_SPEED = 8.f;
-
-std::vector<std::string_view> SplitRequest(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (const auto& piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
-    return pieces;
-}
 
 Image TwoViewsOf(Studio& studio, const std::string& path) {
     const ModelData& model = studio.Show(path).Data();
@@ -58,7 +51,7 @@ Image StripOf(Studio& studio, Animator& animator, std::string_view name) {
 
 void PictureModels(ContactSheet& sheet, std::string_view prefixes) {
     Studio studio;
-    for (const std::string_view prefix : SplitRequest(prefixes, ',')) {
+    for (const std::string_view prefix : Split(prefixes, ',')) {
         for (const ResourceFile* file : Resources::List(Mesh::FOLDER, prefix)) {
             if (file->File(ModelData::EXTENSION)) sheet.Add(file->Path(), TwoViewsOf(studio, file->Path()));
         }
@@ -66,14 +59,14 @@ void PictureModels(ContactSheet& sheet, std::string_view prefixes) {
 }
 
 void PictureClips(ContactSheet& sheet, std::string_view request) {
-    const std::vector<std::string_view> pieces = SplitRequest(request, ':');
+    const auto pieces = Split(request, ':');
     if (pieces.size() < 2) throw std::runtime_error("expected clips:MODEL:STATE");
     Studio studio;
-    for (const std::string_view model : SplitRequest(pieces[0], ',')) {
+    for (const std::string_view model : Split(pieces[0], ',')) {
         const ModelRenderer& renderer = studio.Show(model);
         Animator& animator = renderer.Owner().GetOrAddComponent<Animator>();
         animator.SetController(Resources::Load<AnimationController>(pieces.size() > 2 ? pieces[2] : renderer.Data().bodyPlan));
-        for (const std::string_view state : SplitRequest(pieces[1], ',')) {
+        for (const std::string_view state : Split(pieces[1], ',')) {
             sheet.Add(fmt::format("{}_{}", model, state), StripOf(studio, animator, state));
         }
     }
