@@ -44,7 +44,8 @@ void AddGallery(CLI::App& program, int& exitCode) {
     static std::vector<std::string> subjects;
     CLI::App& gallery = *program.add_subcommand("gallery", "Takes pictures of the content, with contact sheets");
     gallery.add_option("dir", folder, "Where the pictures go")->required();
-    gallery.add_option("what", subjects, "creatures, models:PREFIX[,...] or clips:MODEL[,...]:STATE[,...][:CONTROLLER]");
+    gallery.add_option("what", subjects,
+                       "creatures, models:PREFIX[,...] or clips:MODEL[,...]:STATE[,...][:CONTROLLER]");
     gallery.callback([&exitCode] { exitCode = workbench::RunGallery(folder, subjects); });
 }
 

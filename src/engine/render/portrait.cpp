@@ -16,9 +16,11 @@ View PortraitView(const ModelData& model) {
     const ViewAngle angle;
     const auto [eye, rotation] = FrameModel(model, angle, PORTRAIT_FILL);
     const float distance = Distance(eye, (model.boundsMin + model.boundsMax) / 2.f);
-    const Matrix4 projection = glm::perspectiveLH_NO(glm::radians(angle.fieldOfView), 1.f, distance / 4.f, distance * 2.f);
+    const Matrix4 projection =
+        glm::perspectiveLH_NO(glm::radians(angle.fieldOfView), 1.f, distance / 4.f, distance * 2.f);
     const Matrix4 worldToClip = projection * glm::inverse(Compose(eye, rotation, ONE));
-    return {worldToClip, Frustum(worldToClip), eye, rotation * RIGHT, rotation * UP, rotation * FORWARD, projection[1][1]};
+    return {worldToClip,        Frustum(worldToClip), eye, rotation * RIGHT, rotation * UP,
+            rotation * FORWARD, projection[1][1]};
 }
 
 }  // namespace
@@ -49,7 +51,8 @@ void DrawPortrait(const Mesh& mesh, RenderTexture& texture) {
     picture.topColor = picture.bottomColor = CLEAR;
     picture.instances.push_back({{Vector4(RIGHT, 0.f), Vector4(UP, 0.f), Vector4(FORWARD, 0.f)}});
     for (const Geometry::Part& part : mesh.Shared()->parts) {
-        picture.batches.push_back({.geometry = mesh.Shared(), .part = part, .outline = PORTRAIT_OUTLINE, .instanceCount = 1});
+        picture.batches.push_back(
+            {.geometry = mesh.Shared(), .part = part, .outline = PORTRAIT_OUTLINE, .instanceCount = 1});
     }
 }
 

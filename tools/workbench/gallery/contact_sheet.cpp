@@ -42,7 +42,8 @@ std::filesystem::path ContactSheet::Save() const {
     if (pictures.empty()) throw std::runtime_error("there is nothing to show for " + folder.filename().string());
     const int count = static_cast<int>(pictures.size());
     const double squareColumns = std::sqrt(1.0 * count * pictures.front().height / pictures.front().width);
-    engine::Image sheet = Tiled(pictures, std::clamp(static_cast<int>(std::lround(squareColumns)), 1, count), SHEET_GAP);
+    engine::Image sheet =
+        Tiled(pictures, std::clamp(static_cast<int>(std::lround(squareColumns)), 1, count), SHEET_GAP);
     while (sheet.width > WIDEST_SHEET) sheet = sheet.Halved();
 
     const std::filesystem::path file = folder.string() + ".png";

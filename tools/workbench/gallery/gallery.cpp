@@ -17,7 +17,8 @@ struct GallerySubject {
 };
 
 constexpr GallerySubject GALLERY_SUBJECTS[] = {
-    {"creatures", true, [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "creatures/,prey/,hunters/"); }},
+    {"creatures", true,
+     [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "creatures/,prey/,hunters/"); }},
     {"models", false, PictureModels},
     {"clips", false, PictureClips},
 };

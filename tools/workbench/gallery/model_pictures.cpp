@@ -25,8 +25,10 @@ constexpr float RUNNING_SPEED = 8.f;
 Image TwoViewsOf(Studio& studio, const std::string& path) {
     const ModelData& model = studio.Show(path).Data();
     const Vector3 size = model.boundsMax - model.boundsMin;
-    const std::string figures = fmt::format("{} triangles   {:.1f} x {:.1f} x {:.1f}", model.TriangleCount(), size.x, size.y, size.z);
-    const std::array views = {studio.Shoot(FROM_THE_FRONT, STILL_FILL, path), studio.Shoot(AS_IN_THE_GAME, STILL_FILL, figures)};
+    const std::string figures =
+        fmt::format("{} triangles   {:.1f} x {:.1f} x {:.1f}", model.TriangleCount(), size.x, size.y, size.z);
+    const std::array views = {studio.Shoot(FROM_THE_FRONT, STILL_FILL, path),
+                              studio.Shoot(AS_IN_THE_GAME, STILL_FILL, figures)};
     return Tiled(views, 2, 0);
 }
 
@@ -65,7 +67,8 @@ void PictureClips(ContactSheet& sheet, std::string_view request) {
     for (const std::string_view model : Split(pieces[0], ',')) {
         const ModelRenderer& renderer = studio.Show(model);
         Animator& animator = renderer.Owner().GetOrAddComponent<Animator>();
-        animator.SetController(Resources::Load<AnimationController>(pieces.size() > 2 ? pieces[2] : renderer.Data().bodyPlan));
+        animator.SetController(
+            Resources::Load<AnimationController>(pieces.size() > 2 ? pieces[2] : renderer.Data().bodyPlan));
         for (const std::string_view state : Split(pieces[1], ',')) {
             sheet.Add(fmt::format("{}_{}", model, state), StripOf(studio, animator, state));
         }
