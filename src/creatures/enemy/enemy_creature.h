@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/level/systems/i_aimable.h"
 #include "core/rewards/reward_type.h"
 #include "creatures/behaviour/base_behaviour_state.h"
 #include "creatures/behaviour/behaviour_infos.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include ""
 #include "core/game.h"
+#include "core/level/systems/i_aimable.h"
 
 namespace game {
 

@@ -60,6 +60,7 @@ private:
     void StopOffering();
 
     void SetRandomPosition();
+    void AppearAt(Vector3 spot);
     void CheckKeyPosition();
     Vector3 RandomSpotAhead() const;
     SceneObject* FindTilePointNear(Vector3 spot) const;
@@ -73,7 +74,7 @@ private:
     Vector3 BarPositionInCamera() const;
     void LandInBar();
 
-    Handle<GameMetaInfo> gameMeta;
+    Handle<GameMetaInfo> gameMeta;  // the one asset of its class unless set
     Handle<ChestKey> chestKeyTemplate;
     float updatePlayerPositionTime = 0.f;  // seconds between checks that the key is still ahead
     AnimationInfo showHideAnimation;

@@ -13,10 +13,9 @@ class PhysicsObject : public Component {
 public:
     void EnablePhysics() { SetPhysical(true); }
     void DisablePhysics() { SetPhysical(false); }
-
-private:
     void SetPhysical(bool isPhysical);
 
+private:
     std::vector<Handle<Body>> bodies;
     std::vector<Handle<Collider>> colliders;
 

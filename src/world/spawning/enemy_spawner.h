@@ -30,7 +30,7 @@ public:
     static constexpr int ENEMY_CREATURE_DEATH_EFFECT_POOL_COUNT = 20;
 
     static inline Event<EnemyCreature&, IPlayerDamageObject&> OnEnemyCollision;
-    static inline Event<EnemyCreature&> OnCollisionExit;
+    static inline Event<EnemyCreature&> OnEnemyCollisionExit;
     static inline Event<> NoEnemiesOnScene;  // after every removal that leaves no hunter
     static inline Event<Vector3> OnSpecialCreatureEaten;
 
@@ -50,7 +50,7 @@ public:
     void RemoveEnemy(EnemyCreature* enemy, bool isHunter, bool isNeedStoreInPool, bool isNeedDestroy = false);
     void RemoveSpecialEnemy(EnemyCreature* specialEnemy);
     // The registered enemy whose main collider this is.
-    EnemyCreature* TryGetEnemy(const Collider& other) const;
+    EnemyCreature* TryGetEnemy(Collider& other) const;
 
     // For EnemyCreature.
     void Enemy_OnCollision(EnemyCreature& sender, IPlayerDamageObject& playerDamageObject);
@@ -70,7 +70,8 @@ public:
     const Enemies& AllHuntersOnSceneNotCleaned() const { return allHuntersOnSceneNotCleaned; }
     const Enemies& AllSpecialCreaturesOnSceneNotCleaned() const { return allSpecialCreaturesOnSceneNotCleaned; }
     const std::vector<Handle<SpawnArea>>& CurrentAreas() const { return currentAreas; }
-    Vector2Int PlayerPosition() const;
+    Vector2Int PlayerPosition() const;  // as a cell
+    Vector3 ChasedPosition() const;
 
     void SetDensity_Debug(float density);  // percent
     void SetSizeOfGrid_Debug(float sizeOfGrid);
@@ -134,14 +135,14 @@ private:
     float currentFishFoodSpeedAnimationValue = 0.f;
     Enemies creatureTemplatesToSpawnInPool;
     std::map<Handle<EnemyCreature>, WeightedMaterials> additionalCreatureTemplateMaterials;
-    std::vector<WeightedChance<Handle<EnemyCreature>>> huntersTemplates;
+    std::vector<HunterChanceSpawn> huntersTemplates;
     bool isActive = false;
 
     EnemyArrayMap areas{MAX_SIZE};
     std::vector<Handle<SpawnArea>> currentAreas;
     Vector2Int previousPosition;
 
-    std::unordered_map<ObjectId, Handle<EnemyCreature>> allCreaturesByColliderOnScene;
+    std::unordered_map<Handle<Collider>, Handle<EnemyCreature>> allCreaturesByColliderOnScene;
     Enemies updateEnemies;  // a removed enemy leaves a gap, which the next tick closes
     Enemies allHuntersOnSceneNotCleaned;
     Enemies allSpecialCreaturesOnSceneNotCleaned;

@@ -15,7 +15,7 @@ public:
     using Enemies = std::vector<Handle<EnemyCreature>>;
 
     // It starts switched off. Without a spawner it is a plain area, which is never filled.
-    SpawnArea(Vector2Int cellPosition, std::shared_ptr<const GenerationInfo> info, EnemySpawner* spawner,
+    SpawnArea(Vector2Int cell, std::shared_ptr<const GenerationInfo> info, EnemySpawner* spawner,
               SpawnNewCreaturesComponent* extraCreatures);
 
     void ToggleArea(bool isEnabled, bool isNeedGenerateHunters);

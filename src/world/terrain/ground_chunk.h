@@ -23,6 +23,8 @@ public:
     void Initialize(Player* levelPlayer, std::shared_ptr<GenerationInfo> info, float width, bool isBonus,
                     Vector2Int position, bool forceInitialize);
     void SetPosition(Vector3 position, float angle);
+    // Once in its life, with the first Initialize() at the latest.
+    void RunFillers();
     // Takes its enemies out of play, before it is pooled or destroyed.
     void Release();
 
@@ -57,10 +59,10 @@ private:
     void LevelManager_OnLevelEnded() { enemiesInitialized = false; }
     void FindContents();
     void SetBonusEnemyTemplatesToMultiplyEnemyCreature();
-    void RunFillers();
 
     void InitializeEnemies(bool isNeedScaleUp);
     void InitializeControllers();
+    void SendHome(EnemyCreature& enemy);
     void PutIntoPlay(EnemyCreature& enemy);
     void GenerateRandomObjects();
     void MultiplyGenerateRandomObjects();

@@ -62,7 +62,7 @@ public:
 private:
     struct TilePool {
         Handle<SceneObject> tileTemplate;
-        std::unique_ptr<SimplePool<SceneObject>> pool;
+        SimplePool<SceneObject> pool;
     };
 
     void OnCreate() override;
@@ -74,9 +74,12 @@ private:
     void ApplySettings(TerrainGenerationComponent* component);
     void ApplyReplayTiles(const OnReplyComponent& replyComponent, bool isBonusTerrain);
     void DestroyAllChunks();
+    void DestroyPools();
     void RebuildPools();
+    TilePool* FindPool(Handle<SceneObject> tileTemplate);
     void ResetChunksAroundPlayer();
 
+    void LayFirstWindow();
     void MoveWindow(Vector2Int center);
     void DisableChunksOutOfView(Vector2Int center);
     void CreateChunksAroundPlayer(Vector2Int center, bool isNeedInitialize);

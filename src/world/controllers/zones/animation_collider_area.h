@@ -79,6 +79,7 @@ private:
     void SwitchAtOnce(bool isEnabling);
     void AnimateEntering();
     void AnimateLeaving();
+    void DuringTransition(float delay, Action action);
     Tween ShiftModel(Vector3 offset);
     void TiltModel(Vector3 degrees, Action atFullTilt);
     void SwitchAnimation(bool isEnabling);

@@ -1,0 +1,119 @@
+#include "world/chunks/creature_chunk.h"
+
+#include "core/config/ab_test_controller.h"
+#include "core/config/json_helper.h"
+#include "core/extensions/extensions.h"
+#include "core/loading/template_loader.h"
+#include "core/modes/bonus/bonus_level_by_chunk_info.h"
+#include "core/progress/progress_manager.h"
+#include "creatures/creature/creature.h"
+#include "world/chunks/components/new_dynamic_chunk_component.h"
+#include "world/chunks/components/new_health_bar_chunk_component.h"
+#include "world/chunks/components/new_hunters_chunk_component.h"
+#include "world/chunks/components/on_bonus_level_component.h"
+#include "world/road/creature_food_info.h"
+#include "world/road/new_levels_ab_tests.h"
+
+namespace game {
+
+REGISTER(CreatureChunk);
+
+namespace {
+
+std::string WithoutCloneMarks(std::string name) {
+    constexpr std::string_view MARK = "(Clone)";
+    for (size_t at = name.find(MARK); at != std::string::npos; at = name.find(MARK)) name.erase(at, MARK.size());
+    return name;
+}
+
+}  // namespace
+
+void CreatureChunk::OnCreate() {
+    BaseChunk::OnCreate();
+    currentGenerationInfo = std::make_shared<GenerationInfo>(generationInfo);
+    chunkNameForAnalytic = Extensions::ToSnakeCase(WithoutCloneMarks(Owner().Name()));
+    CheckOnBonusLevel();
+    ApplyRemoteGoal();
+    CreatePlayer();
+    ApplyNewComponents(*playerCreature);
+}
+
+void CreatureChunk::CreatePlayer() {
+    const auto* bonus = GetChunkType() == ChunkType::Bonus ? GetChunkComponent<OnBonusLevelComponent>() : nullptr;
+    currentPlayerPath = bonus && bonus->isNeedChangePlayer ? bonus->playerCreaturePath : playerCreatureTemplatePath;
+
+    const Creature* playerTemplate = TemplateLoader::LoadObject<Creature>(currentPlayerPath);
+    if (!playerTemplate) Fail(fmt::format("{}: no creature template at \"{}\"", Owner().Name(), currentPlayerPath));
+    playerCreature = Instantiate(*playerTemplate, &Owner());
+}
+
+void CreatureChunk::ApplyNewComponents(Creature& player) {
+    NewLevelsAbTests& switches = NewLevelsAbTests::Instance();
+    GenerationInfo& info = *currentGenerationInfo;
+
+    const auto* dynamics = GetChunkComponent<NewDynamicChunkComponent>();
+    if (dynamics && switches.IsNewGenerationComponentAvailable()) {
+        info.sizeOfGrid = dynamics->sizeOfGrid;
+        info.size = dynamics->size;
+        info.spawnThreshold = dynamics->spawnThreshold;
+        player.OverrideDynamicComponents(*dynamics);
+    }
+    const auto* hunters = GetChunkComponent<NewHuntersChunkComponent>();
+    if (hunters && switches.IsNewHuntersComponentAvailable()) {
+        info.isWithHunter = true;
+        info.hunterTemplate = hunters->hunterTemplate;
+        info.hunterSpawnChance = hunters->spawnChance;
+        player.OverrideHealthBarComponent(*hunters);
+    }
+    const auto* healthBar = GetChunkComponent<NewHealthBarChunkComponent>();
+    if (healthBar && switches.IsHealthBarComponentAvailable()) player.OverrideNewHealthBarComponent(*healthBar);
+}
+
+void CreatureChunk::ApplyRemoteGoal() {
+    const auto goals = JsonHelper::GetFromJson<CreatureFoodInfo>(AbTestController::CreatureFoodInfo(), {});
+    const int savedIndex = ProgressManager::ChunkIndexInBranchesLogic();
+    creaturesEatenForWin = goals.FindGoal(stage, savedIndex).value_or(creaturesEatenForWin);
+}
+
+BaseChunkComponent* CreatureChunk::FindChunkComponent(std::type_index type, ComponentTest isOfType) {
+    if (const auto* cached = Extensions::ValueOrNone(cachedChunkComponents, type)) return *cached;
+    if (components.empty())
+        Extensions::AddRange(components, Owner().GetComponentsInChildren<BaseChunkComponent>(Include::Inactive));
+
+    const auto found = std::ranges::find_if(components, isOfType);
+    if (found == components.end() || !(*found)->IsAvailable()) return nullptr;
+    return cachedChunkComponents[type] = *found;
+}
+
+void CreatureChunk::PrepareChunkForBonusLevel(const BonusLevelByChunkInfo& bonusLevelByChunkInfo) {
+    CheckOnBonusLevel();
+    currentGenerationInfo = std::make_shared<GenerationInfo>(bonusLevelByChunkInfo.BonusLevelInfo());
+}
+
+void CreatureChunk::CheckOnBonusLevel() {
+    if (GetChunkType() == ChunkType::Bonus) chunkNameForAnalytic += BONUS_LEVEL_POSTFIX;
+}
+
+int CreatureChunk::DnkCountForCompleteLevel() const {
+    return dnkCountForCompleteLevel;
+}
+
+Creature* CreatureChunk::PlayerCreature() const {
+    return playerCreature;
+}
+
+void CreatureChunk::Validate(Faults& faults) const {
+    faults.Require(stage != EvolutionState::None, "stage must be set");
+    if (stage == EvolutionState::Chest) return;  // it only carries a chest to the board
+
+    faults.Require(creaturesEatenForWin >= 1, "creaturesEatenForWin must be at least 1");
+    faults.Require(TemplateLoader::LoadObject<Creature>(playerCreatureTemplatePath) != nullptr,
+                   "playerCreatureTemplatePath must name a creature template");
+    faults.Require(!isOverridingLighting || lightTemplate, "isOverridingLighting needs a lightTemplate");
+    faults.Require(!hasCameraEffect || cameraEffect, "hasCameraEffect needs a cameraEffect");
+    faults.Require(!isOverridingScoreCanvasTemplate || scoreCanvasTemplate,
+                   "isOverridingScoreCanvasTemplate needs a scoreCanvasTemplate");
+    generationInfo.Validate(faults);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "world/chunks/generator_helper.h"
+
+namespace game {
+
+REGISTER(GeneratorHelper);
+
+}  // namespace game
