@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/text/format.h"
+#include "workbench/bench/bench.h"
 #include "workbench/commands/commands.h"
 #include "workbench/gallery/gallery.h"
 
@@ -49,6 +50,13 @@ void AddGallery(CLI::App& program, int& exitCode) {
     gallery.callback([&exitCode] { exitCode = workbench::RunGallery(folder, subjects); });
 }
 
+void AddBench(CLI::App& program, int& exitCode) {
+    static std::vector<std::string> names;
+    CLI::App& bench = *program.add_subcommand("bench", "Runs benchmarks and prints one JSON object a line");
+    bench.add_option("names", names, "The benchmarks to run (default: all)");
+    bench.callback([&exitCode] { exitCode = workbench::RunBenchmarks(names, {}); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
     AddDrive(program, exitCode);
     AddCheck(program, exitCode);
     AddGallery(program, exitCode);
+    AddBench(program, exitCode);
     try {
         program.parse(argc, argv);
     } catch (const CLI::Success& help) {

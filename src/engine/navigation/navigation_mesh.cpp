@@ -10,8 +10,11 @@ NavigationMesh::NavigationMesh(const NavigationSettings& settings) : reach(setti
     constexpr int MOST_TILES = 2048;
     constexpr int MOST_POLYGONS_IN_A_TILE = 1024;
     constexpr int SEARCH_NODES = 64;  // finding paths is the crowd's work
-    const dtNavMeshParams layout{
-        {0, 0, 0}, builder.TileSize(), builder.TileSize(), MOST_TILES, MOST_POLYGONS_IN_A_TILE};
+    const dtNavMeshParams layout{{TileBuilder::GRID_ORIGIN.x, 0, TileBuilder::GRID_ORIGIN.y},
+                                 builder.TileSize(),
+                                 builder.TileSize(),
+                                 MOST_TILES,
+                                 MOST_POLYGONS_IN_A_TILE};
     polygons.init(&layout);
     query.init(&polygons, SEARCH_NODES);
 }
@@ -24,11 +27,10 @@ void NavigationMesh::FindChanges(Vector3 focus) {
     });
 
     waiting.clear();
-    const auto tileAt = [this](float coordinate) {
-        return static_cast<int>(std::floor(coordinate / builder.TileSize()));
-    };
-    for (int z = tileAt(focus.z - reach); z <= tileAt(focus.z + reach); ++z) {
-        for (int x = tileAt(focus.x - reach); x <= tileAt(focus.x + reach); ++x) {
+    const NavigationTile first = builder.TileAt(focus - reach);
+    const NavigationTile last = builder.TileAt(focus + reach);
+    for (int z = first.z; z <= last.z; ++z) {
+        for (int x = first.x; x <= last.x; ++x) {
             if (DistanceTo({x, z}, focus) > reach) continue;
             const auto known = fingerprints.find({x, z});
             if (builder.Survey({x, z}) != (known == fingerprints.end() ? 0 : known->second)) waiting.push_back({x, z});
@@ -69,7 +71,7 @@ void NavigationMesh::RemoveTile(NavigationTile tile) {
 }
 
 float NavigationMesh::DistanceTo(NavigationTile tile, Vector3 point) const {
-    const Vector2 corner = Vector2(tile.x, tile.z) * builder.TileSize();
+    const Vector2 corner = builder.CornerOf(tile);
     const Vector2 flat(point.x, point.z);
     return glm::distance(flat, glm::clamp(flat, corner, corner + builder.TileSize()));
 }

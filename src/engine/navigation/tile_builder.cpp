@@ -46,11 +46,21 @@ float TileBuilder::TileSize() const {
     return TILE_CELLS * settings.cellSize;
 }
 
+Vector2 TileBuilder::CornerOf(NavigationTile square) const {
+    return GRID_ORIGIN + Vector2(square.x, square.z) * TileSize();
+}
+
+NavigationTile TileBuilder::TileAt(Vector3 point) const {
+    const Vector2 place = (Vector2(point.x, point.z) - GRID_ORIGIN) / TileSize();
+    return {FloorToInt(place.x), FloorToInt(place.y)};
+}
+
 std::uint64_t TileBuilder::Survey(NavigationTile surveyed) {
     tile = surveyed;
     const float border = static_cast<float>(borderInCells) * settings.cellSize;
-    low = Vector3(tile.x * TileSize() - border, -HIGHEST_GROUND, tile.z * TileSize() - border);
-    high = Vector3((tile.x + 1) * TileSize() + border, HIGHEST_GROUND, (tile.z + 1) * TileSize() + border);
+    const Vector2 corner = CornerOf(tile);
+    low = Vector3(corner.x - border, -HIGHEST_GROUND, corner.y - border);
+    high = Vector3(corner.x + TileSize() + border, HIGHEST_GROUND, corner.y + TileSize() + border);
     const btDbvtVolume region = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
 
     volumes.clear();

@@ -13,7 +13,7 @@ namespace engine {
 
 class Volume;
 
-// A square of the navigation mesh, counted from the world's origin.
+// A square of the navigation mesh.
 struct NavigationTile {
     int x = 0;
     int z = 0;
@@ -24,9 +24,15 @@ struct NavigationTile {
 // Turns the colliders over one tile into walkable polygons.
 class TileBuilder {
 public:
+    // The corner of tile (0, 0). Steering stalls on a path that runs exactly along a tile's edge, so the edges keep
+    // clear of the round coordinates at which things are placed.
+    static constexpr Vector2 GRID_ORIGIN{0.0137f, 0.0291f};
+
     explicit TileBuilder(const NavigationSettings& settings);
 
     float TileSize() const;
+    Vector2 CornerOf(NavigationTile square) const;  // its lowest x and z
+    NavigationTile TileAt(Vector3 point) const;
 
     // Looks the tile's colliders up, and returns a number that changes when they do: 0 for none.
     std::uint64_t Survey(NavigationTile tile);

@@ -29,6 +29,7 @@ TEST_F(TriggersTest, ReportRealContactsOfEveryShapeToBothSides) {
             }
         }
         EXPECT_THAT(LogOf(visitor).Take(), ElementsAre("+zone", "-zone"));
+        visitor.SetActive(false);
     }
 }
 

@@ -20,6 +20,14 @@ Vector3 PullToWithin(Vector3 point, Vector3 center, float radius) {
     return distance <= radius ? point : center + (point - center) * (radius / distance);
 }
 
+// Narrows a cast to where its offset along one axis lies between `low` and `high`. False when nothing is left.
+bool ClipToSlab(Stretch& stretch, float direction, float low, float high) {
+    if (direction == 0) return low <= 0 && high >= 0;
+    stretch.from = std::max(stretch.from, std::min(low / direction, high / direction));
+    stretch.to = std::min(stretch.to, std::max(low / direction, high / direction));
+    return stretch.from <= stretch.to;
+}
+
 class WorldTriangles : public btTriangleCallback {
 public:
     WorldTriangles(const btTransform& pose, const Volume::TriangleVisitor& visit) : pose(pose), visit(visit) {}
@@ -45,12 +53,7 @@ std::optional<Stretch> SweepBoxes(const btDbvtVolume& moving, Vector3 direction,
     for (int axis = 0; axis < 3; ++axis) {
         const float low = still.Mins()[axis] - moving.Maxs()[axis] - SWEEP_SLACK;
         const float high = still.Maxs()[axis] - moving.Mins()[axis] + SWEEP_SLACK;
-        if (direction[axis] == 0) {
-            if (low > 0 || high < 0) return std::nullopt;
-            continue;
-        }
-        stretch.from = std::max(stretch.from, std::min(low / direction[axis], high / direction[axis]));
-        stretch.to = std::min(stretch.to, std::max(low / direction[axis], high / direction[axis]));
+        if (!ClipToSlab(stretch, direction[axis], low, high)) return std::nullopt;
     }
     return stretch.from < stretch.to ? std::optional(stretch) : std::nullopt;
 }
@@ -166,6 +169,7 @@ Volume::Gap Volume::GapTo(const btConvexShape& other, const btTransform& otherPo
 
 std::optional<CastHit> Volume::CastRay(Vector3 origin, Vector3 direction, Stretch stretch) const {
     if (IsConvex() && ClosestPoint(origin) == origin) return std::nullopt;
+    if (Is<btBoxShape>()) return CastRayAtBox(origin, direction, stretch.to);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(origin + direction * stretch.from));
     const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + direction * stretch.to));
     btCollisionObject object;
@@ -173,6 +177,20 @@ std::optional<CastHit> Volume::CastRay(Vector3 origin, Vector3 direction, Stretc
     btCollisionWorld::rayTestSingle(from, to, &object, shape, pose, result);
     if (!result.hasHit()) return std::nullopt;
     return HitAlong(stretch, result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld);
+}
+
+// Exact, where the general search loses its way on a box that is far wider than it is thick.
+std::optional<CastHit> Volume::CastRayAtBox(Vector3 origin, Vector3 direction, float maxDistance) const {
+    const btVector3 start = pose.invXform(ToBullet(origin));
+    const btVector3 along = ToBullet(direction) * pose.getBasis();
+    Stretch inside{0, maxDistance};
+    Vector3 normal = -direction;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float enteredBefore = inside.from;
+        if (!ClipToSlab(inside, along[axis], -size[axis] - start[axis], size[axis] - start[axis])) return std::nullopt;
+        if (inside.from > enteredBefore) normal = FromBullet(pose.getBasis().getColumn(axis)) * -Sign(along[axis]);
+    }
+    return CastHit{{}, origin + direction * inside.from, normal, inside.from};
 }
 
 std::optional<CastHit> Volume::Cast(const Volume& convex, Vector3 direction, Stretch stretch) const {

@@ -68,6 +68,7 @@ private:
     template <class Kind, class... Arguments>
     void Become(Vector3 newSize, Arguments... arguments);
     void Place(const btTransform& newPose);
+    std::optional<CastHit> CastRayAtBox(Vector3 origin, Vector3 direction, float maxDistance) const;
     Gap GapTo(const btConvexShape& other, const btTransform& otherPose, const btDbvtVolume& region) const;
 
     btTransform pose = btTransform::getIdentity();
