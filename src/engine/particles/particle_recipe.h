@@ -38,7 +38,6 @@ enum class EmitterForm {
 
 enum class ParticleFacing {
     Camera,
-    Upright,   // faces the camera and is never turned
     Ground,    // lies level
     Velocity,  // points along its flight, longer the faster it is
     Tumble,    // faces the camera and flips over like paper
