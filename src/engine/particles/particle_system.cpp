@@ -88,6 +88,7 @@ Sides Turned(const Sides& sides, float angle) {
 Sides SidesOf(const Particle& particle, ParticleFacing facing, const Vector3& velocity, const Sides& view,
               bool hasGround) {
     switch (facing) {
+        case ParticleFacing::Ground: return Turned(hasGround ? Sides{RIGHT, FORWARD} : view, particle.angle);
         case ParticleFacing::Velocity: {
             const Vector2 seen(Dot(velocity, view.right), Dot(velocity, view.up));
             const Sides sides = Turned(view, std::atan2(-seen.x, seen.y));
