@@ -103,6 +103,18 @@ Sides SidesOf(const Particle& particle, ParticleFacing facing, const Vector3& ve
     return Turned(view, particle.angle);
 }
 
+// Moves a particle towards the eye without changing how it looks, so that the ground does not cut off its lower half.
+void BringForward(const View& view, Vector3& center, float& halfSize) {
+    const float distance = 1.5f * halfSize;
+    if (view.isOrthographic) {
+        center -= view.forward * distance;
+        return;
+    }
+    const float share = std::min(distance / std::max(Distance(view.eye, center), 1e-3f), 0.5f);
+    center = Lerp(center, view.eye, share);
+    halfSize *= 1.0f - share;
+}
+
 template <class Action>
 void ForFamily(ParticleSystem& system, bool withChildren, Action action) {
     action(system);
@@ -313,18 +325,19 @@ void ParticleSystem::Submit(DrawListBuilder& builder) {
 
 void ParticleSystem::DrawFlat(OverlayBatch& batch, const View& view) {
     const bool facesView = alignment == ParticleAlignment::View;
-    Draw(batch, facesView ? view.right : Owner().Right(), facesView ? view.up : Owner().Up(), 1.0f);
+    Draw(batch, facesView ? view.right : Owner().Right(), facesView ? view.up : Owner().Up(), 1.0f, &view);
 }
 
 void ParticleSystem::DrawInOverlay(OverlayBatch& batch, float alpha) {
     if (IsActiveAndEnabled() && IsPlaying()) {
         MarkVisible();
         const SceneObject& canvas = dynamic_cast<const Component&>(*Owner().GetComponentInParent<Overlay>()).Owner();
-        Draw(batch, canvas.Right(), canvas.Up(), alpha);
+        Draw(batch, canvas.Right(), canvas.Up(), alpha, nullptr);
     }
 }
 
-void ParticleSystem::Draw(OverlayBatch& batch, const Vector3& right, const Vector3& up, float alpha) const {
+void ParticleSystem::Draw(OverlayBatch& batch, const Vector3& right, const Vector3& up, float alpha,
+                          const View* view) const {
     const Matrix4 space = Space();
     const float unit = Length(Vector3(space[0]));
     for (int index = 0; index < std::ssize(owed); ++index) {
@@ -334,11 +347,11 @@ void ParticleSystem::Draw(OverlayBatch& batch, const Vector3& right, const Vecto
                 continue;
             }
             const float share = particle.age / particle.life;
-            const float half =
-                0.5f * particle.size * (layer.isLocal ? unit : particle.scale) * GrowthAt(layer.growth, share);
-            const Vector3 center = layer.isLocal ? TransformPoint(space, particle.position) : particle.position;
+            float half = 0.5f * particle.size * (layer.isLocal ? unit : particle.scale) * GrowthAt(layer.growth, share);
+            Vector3 center = layer.isLocal ? TransformPoint(space, particle.position) : particle.position;
             const Vector3 velocity = layer.isLocal ? Owner().Rotation() * particle.velocity : particle.velocity;
-            const Sides sides = SidesOf(particle, layer.facing, velocity, {right, up}, !isOnCanvas);
+            const Sides sides = SidesOf(particle, layer.facing, velocity, {right, up}, view != nullptr);
+            if (view && layer.facing != ParticleFacing::Ground) BringForward(*view, center, half);
             const Color color = ColorOf(particle, layer, share);
             ShapeAtlas::AddQuad(batch, static_cast<int>(layer.shape), center, sides.right * half, sides.up * half,
                                 color.WithAlpha(color.a * alpha), layer.glow);

@@ -81,7 +81,8 @@ private:
     void Emit(float seconds);
     void Spawn(int layerIndex, const Matrix4& space, const Vector3& lag);
     void Move(float seconds);
-    void Draw(OverlayBatch& batch, const Vector3& right, const Vector3& up, float alpha) const;
+    // There is no view on a canvas.
+    void Draw(OverlayBatch& batch, const Vector3& right, const Vector3& up, float alpha, const View* view) const;
     Matrix4 Space() const;
 
     std::vector<Particle> particles;

@@ -12,7 +12,8 @@ protected:
     ParticleTest() { Spawn(R"({"position": [0, 0, -20], "Camera": {}})"); }
 
     ParticleSystem& SpawnSystem(std::string_view layer, std::string_view keys = "", SceneObject* parent = nullptr) {
-        return Spawn<ParticleSystem>(fmt::format(R"({{"ParticleSystem": {{{} "recipe": {{"layers": [{}]}}}}}})", keys, layer), parent);
+        return Spawn<ParticleSystem>(
+            fmt::format(R"({{"ParticleSystem": {{{} "recipe": {{"layers": [{}]}}}}}})", keys, layer), parent);
     }
 };
 

@@ -12,10 +12,13 @@ protected:
     static constexpr int SIDE = 160;
 
     // The world's x and z under a pixel of the map.
-    static Vector2 PlaceOf(int column, int row) { return Vector2(column + 0.5f - SIDE / 2, SIDE / 2 - row - 0.5f) / 4.0f; }
+    static Vector2 PlaceOf(int column, int row) {
+        return Vector2(column + 0.5f - SIDE / 2, SIDE / 2 - row - 0.5f) / 4.0f;
+    }
     Image Map() const { return camera.Capture(SIDE, SIDE); }
 
-    Camera& camera = Spawn<Camera>(R"({"position": [0, 30, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 20}})");
+    Camera& camera = Spawn<Camera>(
+        R"({"position": [0, 30, 0], "rotation": [90, 0, 0], "Camera": {"isOrthographic": true, "orthographicSize": 20}})");
 };
 
 TEST_F(GroundTest, EveryShippedStyleLooksTheSameOnTurnedTilesAsOnOneSheet) {
@@ -44,12 +47,16 @@ TEST_F(GroundTest, EveryShippedStyleLooksTheSameOnTurnedTilesAsOnOneSheet) {
 }
 
 TEST_F(GroundTest, TheSurveyFindsLandPathAndWaterWhereTheyArePainted) {
-    Ground& ground = Spawn<Ground>(R"({"Ground": {"size": 40, "style": {"color": "#00ff00", "shade": "#00ff00", "scale": 1.3, "offset": [-70, 5], "path": {"color": "#ff0000", "shade": "#ff0000", "spacing": 9}, "water": {"amount": 0.3, "spacing": 9, "shallow": "#0000ff", "deep": "#0000ff", "foam": "#0000ff"}}}})");
-    const PatchShape patches[] = {Spawn<GroundPatch>(R"({"position": [5, 0, 5], "GroundPatch": {"length": 9}})").Shape(), Spawn<GroundPatch>(R"({"position": [-9, 0, 0], "GroundPatch": {"kind": "Land", "radius": 5}})").Shape()};
+    Ground& ground = Spawn<Ground>(
+        R"({"Ground": {"size": 40, "style": {"color": "#00ff00", "shade": "#00ff00", "scale": 1.3, "offset": [-70, 5], "path": {"color": "#ff0000", "shade": "#ff0000", "spacing": 9}, "water": {"amount": 0.3, "spacing": 9, "shallow": "#0000ff", "deep": "#0000ff", "foam": "#0000ff"}}}})");
+    const PatchShape patches[] = {
+        Spawn<GroundPatch>(R"({"position": [5, 0, 5], "GroundPatch": {"length": 9}})").Shape(),
+        Spawn<GroundPatch>(R"({"position": [-9, 0, 0], "GroundPatch": {"kind": "Land", "radius": 5}})").Shape()};
     for (const PathLayout layout : {PathLayout::Trail, PathLayout::Web, PathLayout::Patches}) {
         ground.style->path.layout = layout;
         const Image map = Map();
-        for (const auto& [zone, channel] : {std::pair(GroundZone::Path, 0), {GroundZone::Land, 1}, {GroundZone::Water, 2}}) {
+        for (const auto& [zone, channel] :
+             {std::pair(GroundZone::Path, 0), {GroundZone::Land, 1}, {GroundZone::Water, 2}}) {
             int surveyed = 0;
             int painted = 0;
             for (int pixel = 0; pixel < SIDE * SIDE; pixel += 7) {
@@ -70,12 +77,14 @@ TEST_F(GroundTest, WhatStandsOnItShadesIt) {
     Spawn(R"({"position": [0, 12, 0], "scale": 3, "ModelRenderer": {"model": {"shape": "Sphere"}}})");
     const Image shaded = Map();
 
-    EXPECT_LT(shaded.At(SIDE / 2 + 16, SIDE / 2 - 13)[1], bare.At(SIDE / 2 + 16, SIDE / 2 - 13)[1] - 20) << "away from the sun";
+    EXPECT_LT(shaded.At(SIDE / 2 + 16, SIDE / 2 - 13)[1], bare.At(SIDE / 2 + 16, SIDE / 2 - 13)[1] - 20)
+        << "away from the sun";
     EXPECT_EQ(shaded.At(SIDE / 2 - 16, SIDE / 2 + 13)[1], bare.At(SIDE / 2 - 16, SIDE / 2 + 13)[1]);
 }
 
 TEST_F(GroundTest, ScatterKeepsToItsZoneAndFollowsThePlaceOfItsTile) {
-    Scatter& scatter = Spawn<Scatter>(R"({"Ground": {"size": 30, "style": "meadow"}, "Scatter": {"props": [{"model": {"shape": "Sphere"}, "count": 200}]}, "children": {"Camp": {"position": [8, 0, 0], "GroundPatch": {"kind": "Clearing", "radius": 5}}}})");
+    Scatter& scatter = Spawn<Scatter>(
+        R"({"Ground": {"size": 30, "style": "meadow"}, "Scatter": {"props": [{"model": {"shape": "Sphere"}, "count": 200}]}, "children": {"Camp": {"position": [8, 0, 0], "GroundPatch": {"kind": "Clearing", "radius": 5}}}})");
     const auto spots = [&scatter] {
         std::vector<Vector3> found;
         for (const Scatter::Copy& copy : scatter.Copies()) {

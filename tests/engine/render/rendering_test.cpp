@@ -22,7 +22,9 @@ MATCHER_P4(IsPixel, r, g, b, a, "") {
 class RenderingTest : public EngineTest {
 protected:
     ModelRenderer& SpawnSquare(Vector3 position, std::string_view color) {
-        auto& square = Spawn<ModelRenderer>(fmt::format(R"({{"scale": 2, "ModelRenderer": {{"model": {{"shape": "Quad"}}, "material": {{"unlit": 1, "color": "{}"}}}}}})", color));
+        auto& square = Spawn<ModelRenderer>(fmt::format(
+            R"({{"scale": 2, "ModelRenderer": {{"model": {{"shape": "Quad"}}, "material": {{"unlit": 1, "color": "{}"}}}}}})",
+            color));
         square.Owner().SetPosition(position);
         return square;
     }
@@ -35,7 +37,8 @@ protected:
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
-    Camera& camera = Spawn<Camera>(R"({"position": [0, 0, -10], "Camera": {"isOrthographic": true, "orthographicSize": 10, "clearMode": "Color", "backgroundColor": "#000000", "cullingMask": ["Default"]}})");
+    Camera& camera = Spawn<Camera>(
+        R"({"position": [0, 0, -10], "Camera": {"isOrthographic": true, "orthographicSize": 10, "clearMode": "Color", "backgroundColor": "#000000", "cullingMask": ["Default"]}})");
 };
 
 TEST_F(RenderingTest, CopiesShareADrawCallAndUnseenOnesCostNothing) {
@@ -73,7 +76,8 @@ TEST_F(RenderingTest, NearerThingsHideOrTintThoseBehindWhateverTheOrderOfCreatio
 
 TEST_F(RenderingTest, FogThickensByItsMode) {
     SpawnSquare(ZERO, "#000000");
-    const std::pair<FogMode, int> cases[] = {{FogMode::Linear, 128}, {FogMode::Exponential, 100}, {FogMode::ExponentialSquared, 56}};
+    const std::pair<FogMode, int> cases[] = {
+        {FogMode::Linear, 128}, {FogMode::Exponential, 100}, {FogMode::ExponentialSquared, 56}};
     for (const auto& [mode, grey] : cases) {
         Fog::Current() = {.isEnabled = true, .mode = mode, .color = WHITE, .density = 0.05f, .start = 5, .end = 15};
         EXPECT_THAT(ShownAt(0, 0), IsPixel(grey, grey, grey, 255));
@@ -83,7 +87,8 @@ TEST_F(RenderingTest, FogThickensByItsMode) {
 }
 
 TEST_F(RenderingTest, ARenderTextureKeepsItsPictureAfterTheObjectsAreGone) {
-    Camera& portrait = Spawn<Camera>(R"({"position": [50, 0, -10], "Camera": {"enabled": false, "isOrthographic": true, "orthographicSize": 2, "clearMode": "Color", "backgroundColor": "#00000000", "targetTexture": {"size": [16, 16]}}})");
+    Camera& portrait = Spawn<Camera>(
+        R"({"position": [50, 0, -10], "Camera": {"enabled": false, "isOrthographic": true, "orthographicSize": 2, "clearMode": "Color", "backgroundColor": "#00000000", "targetTexture": {"size": [16, 16]}}})");
     ModelRenderer& sitter = SpawnSquare({51, 1, 0}, "#ff8000");
     portrait.Render();
     Destroy(sitter.Owner());
@@ -134,7 +139,8 @@ TEST_F(RenderingTest, ACombinedMeshDrawsEachPieceInPlaceWithItsOwnMaterial) {
     ModelRenderer& red = SpawnSquare({0, 50, 0}, "#ff0000");
     ModelRenderer& blue = SpawnSquare(ZERO, "#0000ff");
     Mesh combined;
-    combined.Combine(std::array{Mesh::Piece{red.SharedMesh(), 0, Compose(-RIGHT, NO_ROTATION, ONE)}, Mesh::Piece{blue.SharedMesh(), 0, Compose(RIGHT, NO_ROTATION, {-1, 1, 1})}});
+    combined.Combine(std::array{Mesh::Piece{red.SharedMesh(), 0, Compose(-RIGHT, NO_ROTATION, ONE)},
+                                Mesh::Piece{blue.SharedMesh(), 0, Compose(RIGHT, NO_ROTATION, {-1, 1, 1})}});
     blue.SetMesh(combined);
     blue.SetSharedMaterials(std::array{red.SharedMaterial(), blue.SharedMaterial()});
 

@@ -137,7 +137,7 @@ void DrawListBuilder::AddBlob(const ModelDraw& draw, bool isContact, float stren
     const ModelData& data = draw.geometry->data;
     const Vector3 size = data.boundsMax - data.boundsMin;
     const Vector3 middle = (data.boundsMax + data.boundsMin) * 0.5f;
-    const Vector2 radii = (Vector2(size.x, size.z) * 0.3f + 0.085f * glm::length(size)) * draw.shadowSize;
+    const Vector2 radii = (Vector2(size.x, size.z) * 0.3f + 0.125f * glm::length(size)) * draw.shadowSize;
     const Vector3 heading = Normalized(Vector3(draw.transform[2].x, 0.0f, draw.transform[2].z));
     const Vector3 along = heading == Vector3(0.0f) ? Vector3(0.0f, 0.0f, 1.0f) : heading;
     Vector3 foot = draw.transform * Vector4(middle.x * 0.5f, 0.0f, middle.z * 0.5f, 1.0f);

@@ -152,12 +152,12 @@ vec2 Survey(vec2 p, float waviness) {
 #if defined(TRAIL)
     land = abs(mod(p.x - pathForm.z * sin(p.y * 0.3) + pathForm.y * 0.5, pathForm.y) - pathForm.y * 0.5) - pathForm.x * 0.5;
 #elif defined(WEB)
-    land = abs(Noise(p / (pathForm.y * 2.0))) * pathForm.y * 0.9 - pathForm.x * 0.5;
+    land = abs(Noise(p / (pathForm.y * 1.5))) * pathForm.y * 0.65 - pathForm.x * 0.5;
 #elif defined(ISLANDS)
     land = (0.55 - Noise(p / (pathForm.y * 1.3) + 5.3)) * pathForm.y * 0.6 - pathForm.x * 0.5;
 #endif
 #ifdef WATER
-    water = (Noise(p / (waterForm.y * 1.5) + 37.4) - (0.5 - waterForm.x) * 1.4) * waterForm.y * 0.7;
+    water = (Noise(p / (waterForm.y * 1.1) + 34.9) - (0.5 - waterForm.x) * 1.4) * waterForm.y * 0.5;
 #endif
 #ifdef PATCHES
     for (int i = 0; i < patchCount; ++i) {
@@ -175,7 +175,7 @@ vec2 Survey(vec2 p, float waviness) {
 }
 
 vec3 Pool(float depth, float mottle) {
-    vec3 c = mix(shallow.rgb, deep.rgb, smoothstep(0.0, 1.8, depth));
+    vec3 c = mix(shallow.rgb, deep.rgb, smoothstep(0.0, 1.9, depth) * (0.92 + 0.12 * mottle));
     float lap = sin(time * 1.3 + mottle * 4.0);
     float surf = 1.0 - Over(0.14 + mottle * 0.1 + lap * 0.04, depth);
     float wave = Over(0.52, depth + mottle * 0.3 + lap * 0.08) * (1.0 - Over(0.59, depth + mottle * 0.1 + lap * 0.08));

@@ -5,6 +5,8 @@ namespace {
 
 constexpr float FAR_INLAND = 9.0f;
 constexpr float SHORE_WIDTH = 0.8f;
+// A low of the noise, which keeps the middle of the map, where play begins, free of pools.
+constexpr float DRY_SPOT = 34.90f;
 
 Vector2 CornerGradient(const Vector2& cell) {
     std::uint32_t hash = static_cast<std::uint32_t>(static_cast<int>(cell.x)) * 0x9E3779B1u ^
@@ -37,7 +39,7 @@ float DistanceFromPath(const GroundPath& path, const Vector2& at) {
                             path.spacing * 0.5f) -
                    path.width * 0.5f;
         case PathLayout::Web:
-            return std::abs(GroundNoise(at / (path.spacing * 2.0f))) * path.spacing * 0.9f - path.width * 0.5f;
+            return std::abs(GroundNoise(at / (path.spacing * 1.5f))) * path.spacing * 0.65f - path.width * 0.5f;
         case PathLayout::Patches:
             return (0.55f - GroundNoise(at / (path.spacing * 1.3f) + 5.3f)) * path.spacing * 0.6f - path.width * 0.5f;
         case PathLayout::None: break;
@@ -49,7 +51,8 @@ float DepthIntoWater(const GroundWater& water, const Vector2& at) {
     if (water.amount <= 0.0f) {
         return -FAR_INLAND;
     }
-    return (GroundNoise(at / (water.spacing * 1.5f) + 37.4f) - (0.5f - water.amount) * 1.4f) * water.spacing * 0.7f;
+    const float level = GroundNoise(at / (water.spacing * 1.1f) + DRY_SPOT) - (0.5f - water.amount) * 1.4f;
+    return level * water.spacing * 0.5f;
 }
 
 }  // namespace
