@@ -17,6 +17,7 @@ struct MixerGroupInfo {
 // Every named sound of the game, and the mixer groups that they play through.
 class AudioSettings : public DataAssetSingleton<AudioSettings> {
 public:
+    void SetVolume(InGameAudioType channel, float decibels) const;
     void Validate(Faults& faults) const override;
 
     std::map<InGameAudioType, MixerGroupInfo> audioTypeToMixerGroup;

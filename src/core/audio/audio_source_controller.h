@@ -12,7 +12,7 @@ namespace game {
 class AudioPlayer;
 
 // One pooled voice of the AudioPlayer. It owns its delay and its fades, so they end with its sound, and it returns to
-// the pool by itself, once.
+// the pool by itself, once. It is enabled only while it watches for the end of a sound.
 class AudioSourceController : public Component {
 public:
     static constexpr float DELAY_BEFORE_CHECK_PLAY_STATE = 0.2f;  // seconds
@@ -36,6 +36,7 @@ public:
 private:
     void OnUpdate() override;
     void FadeIn(const AnimationInfo& fade);
+    Tween TweenVolume(float target, const AnimationInfo& fade);
 
     Handle<AudioSource> audioSource;
     AudioUnit audioUnit;         // a copy, as the sound may outlive whoever asked for it

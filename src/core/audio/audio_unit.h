@@ -12,6 +12,8 @@ class AudioMixerGroup;
 
 namespace game {
 
+class AudioSettings;
+
 // Groups the sounds that lock each other out and stop together. It is only ever compared: any address will do.
 using AudioId = const void*;
 
@@ -51,6 +53,8 @@ struct AudioUnit {
 
     // Loads the clips that are missing, the additional ones included.
     void LoadClips();
+    // Gives it, and each additional one, the mixer group of its channel unless it has another.
+    void RouteThrough(const AudioSettings& settings);
     // Refuses a path without a clip, and a sound that could not be heard.
     void Validate(Faults& faults) const;
 

@@ -25,6 +25,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void EnableBetween(auto& beginning, auto& end, Object& id);
+    void FitTexture();
     void Refresh();
 
     Handle<Camera> objectsCamera;

@@ -64,9 +64,12 @@ private:
     static void RecreateLevel();
     void RecreateLevelBehindTransition();
 
+    static void ShowLevelWindow(WindowType type);
+    static bool IsRareLevelCompleted();
     EndWindowInfo ChooseEndWindow(const EndedLevelInfo& ended);
     void ShowEndWindow(const EndWindowInfo& info, bool isNeedShowEndWindow, bool isWithAd);
 
+    static std::optional<RareStateInfo> DueRareOffer();
     void LeaveRareLevels();
     void ContinueStage();
     void FinishStage();

@@ -81,23 +81,31 @@ public:
     Handle<Creature> playerCreature;
 
 private:
+    // Where the death screen is. The respawn happens between its two fades.
     enum class Death { None, FadingIn, FadingOut, FadingOutAndDeadAgain };
 
     void OnCreate() override;
     void OnUpdate() override;
 
+    void SetupAudio() const;
     void SetupPlayer();
     void SetupScoreCanvas();
     void SetupOcclusionField();
+    void SetupLens() const;
     bool ApplyBonusPositions();
     void SetupWorld();
     void SetupCamera();
     void SetupLight();
     void BeginBonusLevel();
     void BeginGameLevel();
+    void HandOverPlayer();
     bool IsSameStageAsBefore() const;
+    // Whether the player goes on from where the last one stood.
+    bool IsContinuation() const;
     bool IsBonus() const { return GetChunkType() == ChunkType::Bonus; }
     Location ScoreCanvasLocation() const;
+    template <class T>
+    T& CreateInOwnScene(const T& original) const;
     template <class ScoreCanvasType>
     ScoreCanvasType& CreateOverPlayer(const ScoreCanvasType& original, const Location& location) const;
 
@@ -106,6 +114,8 @@ private:
     void EnemyCreatureOnOnEnemyDestroyed(EnemyCreature& creature);
     void BonusLevelController_OnBonusLevelTimeEnd();
 
+    void StartUnlessBegun();
+    void PlacePlayer(Vector3 position);
     void TryInitializeMissions(Vector3 movement);
     void PointAtNearestHunter() const;
     void LogEatingSteps() const;
@@ -114,6 +124,8 @@ private:
     void ShowDeathScreen();
     void DeathScreenClosed();
     void Respawn();
+    void TrackRetry() const;
+    void RebuildWorldAtStart();
 
     float distanceFromCameraForValueFly = 2.5f;  // where a won chest starts its flight to its bar
     Handle<OcclusionField> fieldTemplate;

@@ -26,6 +26,8 @@ public:
 
     static int DnkCount() { return DNK_COUNT.Get(); }
     static void SetDnkCount(int count);
+    // Never takes any away, and cannot overflow.
+    static void AddDnk(int count) { SetDnkCount(DnkCount() + Clamp(count, 0, StoredCount::HIGHEST)); }
 
     static int GetSkipTicketsCount() { return SKIP_TICKETS_COUNT.Get(); }
     // A negative value spends. `place` tells the analytics where.

@@ -32,7 +32,7 @@ struct KeyBinding {
     Key key;
 };
 
-constexpr std::array<KeyBinding, 15> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left},
+constexpr std::array<KeyBinding, 16> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left},
                                                    {SDL_SCANCODE_RIGHT, Key::Right},
                                                    {SDL_SCANCODE_UP, Key::Up},
                                                    {SDL_SCANCODE_DOWN, Key::Down},
@@ -46,6 +46,7 @@ constexpr std::array<KeyBinding, 15> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left
                                                    {SDL_SCANCODE_KP_ENTER, Key::Enter},
                                                    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
                                                    {SDL_SCANCODE_SPACE, Key::Space},
+                                                   {SDL_SCANCODE_V, Key::V},
                                                    {SDL_SCANCODE_F1, Key::F1}}};
 
 void PostKeyEvent(const SDL_KeyboardEvent& event) {

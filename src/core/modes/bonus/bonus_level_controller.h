@@ -38,8 +38,6 @@ public:
     void SetCoinsScoreCanvas(CoinsScoreCanvas& canvas);
     // Winds up the countdown of a timed bonus level.
     void StartBonusLevel();
-    // A chunk of type Bonus needs nothing wound up.
-    void StartBonusSuperCreatureLevel() {}
 
     CreatureChunk* Chunk() const;
     bool IsBonusLevelStarted() const { return isBonusLevelStarted; }

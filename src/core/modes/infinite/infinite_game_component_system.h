@@ -38,6 +38,7 @@ private:
     void ChangeRewardInfo(int index);
     void PayDueRewards(int score);
     void GetCurrentReward();
+    // Returns how much of that kind the player held before.
     float Pay(const Reward& reward);
     void ShowFinishTutorial();
 

@@ -24,6 +24,7 @@ public:
     const Mission* TryGetMission(EvolutionState stage) const;
     void HandleMission(const Mission& mission, CreatureChunk& chunk);
     void CompleteMission(int reward);
+    void LevelCompleted() { DropPendingMission(); }
     static void GiveReward(int reward);
 
     const Mission* SelectedMission() const { return selectedMission; }
@@ -35,7 +36,8 @@ private:
     static constexpr StoredCount COMPLETED_MISSIONS_COUNT_KEY{"completed_missions_count"};
 
     void OnCreate() override;
-    void LevelManager_OnLevelEnded();
+    // Nothing is announced or spawned into the next level.
+    void DropPendingMission();
     void EnemySpawner_OnSpecialCreatureEaten(Vector3 position);
     void FlyReward(Vector3 position, int reward);
     void HideBarLater(int barIndex);

@@ -1,0 +1,18 @@
+#include "core/components/change_animation_speed.h"
+
+#include "core/diagnostics/custom_debug.h"
+#include "engine/animation/clip_player.h"
+
+namespace game {
+
+REGISTER(ChangeAnimationSpeed);
+
+void ChangeAnimationSpeed::OnCreate() {
+    if (!animation) animation = Owner().GetComponent<ClipPlayer>();
+    for (const auto& [name, speed] : animationNames) {
+        if (animation->SetClipSpeed(name, speed)) continue;
+        CustomDebug::LogError("State " + name + " in " + Owner().Name() + " doesn't exit");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "core/haptics/haptic_button.h"
+
+#include "core/haptics/haptics_manager.h"
+#include "engine/ui/controls/button.h"
+
+namespace game {
+
+REGISTER(HapticButton);
+
+void HapticButton::OnCreate() {
+    const Handle<Button> button = Owner().GetComponent<Button>();
+    button->OnClick.Add(this, [this] { HapticsManager::Haptic(hapticType); });
+}
+
+}  // namespace game
