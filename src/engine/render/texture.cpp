@@ -71,7 +71,21 @@ void Texture::UpdateRegion(int x, int y, int regionWidth, int regionHeight, std:
         std::copy_n(rows.data() + pixelBytes * regionWidth * row, pixelBytes * regionWidth,
                     pixels.data() + pixelBytes * ((y + row) * width + x));
     }
+
+    constexpr std::size_t MOST_PATCHES = 1024;
+    if (patches.size() == MOST_PATCHES || (!patches.empty() && patches.back().revision != *gpuId.Revision())) {
+        patches.clear();
+    }
     gpuId.Touch();
+    patches.push_back({*gpuId.Revision(), {x, y}, {regionWidth, regionHeight}});
+}
+
+std::span<const Texture::Patch> Texture::PatchesSince(std::uint64_t revision) const {
+    const std::uint64_t missed = *gpuId.Revision() - revision;
+    if (patches.empty() || patches.back().revision != *gpuId.Revision() || missed > patches.size()) {
+        return {};
+    }
+    return std::span(patches).last(missed);
 }
 
 void Texture::SetRepeating(bool value) {

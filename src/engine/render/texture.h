@@ -54,6 +54,15 @@ public:
 
     // Called before the pixels are read for drawing, for textures that put off making them.
     virtual void PreparePixels() {}
+    // A block that UpdateRegion overwrote, and the revision that this made.
+    struct Patch {
+        std::uint64_t revision = 0;
+        Vector2Int corner;
+        Vector2Int size;
+    };
+    // What brings a copy of an earlier revision up to date; empty when only the whole picture will do.
+    std::span<const Patch> PatchesSince(std::uint64_t revision) const;
+
     PixelFormat Format() const { return format; }
     std::span<const std::uint8_t> Pixels() const { return pixels; }
     virtual bool IsRenderTarget() const { return false; }
@@ -66,6 +75,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    std::vector<Patch> patches;  // of consecutive revisions
     PixelFormat format = PixelFormat::Rgba;
     float pixelsPerUnit = 1.0f;
     bool isRepeating = false;

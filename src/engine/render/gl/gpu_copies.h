@@ -24,6 +24,12 @@ public:
         return entry.copy;
     }
 
+    // 0 without a copy.
+    std::uint64_t RevisionOf(const GpuId& id) const {
+        const auto entry = entries.find(id.Revision().get());
+        return entry == entries.end() ? 0 : entry->second.revision;
+    }
+
     void DropOrphans() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
     }

@@ -26,12 +26,13 @@ void FillBuffer(GLenum target, GLuint buffer, const List& list, GLenum usage) {
 }
 
 // The driver wants the bottom row first, and blending wants colours multiplied by their alpha.
-void StagePixels(const Texture& texture, std::vector<std::uint8_t>& staged) {
-    const std::span<const std::uint8_t> pixels = texture.Pixels();
-    const std::size_t rowBytes = pixels.size() / texture.Height();
-    staged.resize(pixels.size());
-    for (std::size_t start = 0; start < pixels.size(); start += rowBytes) {
-        std::copy_n(pixels.data() + start, rowBytes, staged.data() + pixels.size() - rowBytes - start);
+void StagePixels(const Texture& texture, Vector2Int corner, Vector2Int size, std::vector<std::uint8_t>& staged) {
+    const std::size_t pixelBytes = texture.Pixels().size() / texture.Height() / texture.Width();
+    const std::size_t rowBytes = pixelBytes * size.x;
+    staged.resize(rowBytes * size.y);
+    for (int row = 0; row < size.y; ++row) {
+        const std::size_t start = pixelBytes * ((corner.y + row) * texture.Width() + corner.x);
+        std::copy_n(texture.Pixels().data() + start, rowBytes, staged.data() + rowBytes * (size.y - 1 - row));
     }
     if (texture.Format() != PixelFormat::Rgba) {
         return;
@@ -109,12 +110,21 @@ void Painter::BindTexture(Texture* texture) {
         glBindTexture(GL_TEXTURE_2D, whiteTexture);
         return;
     }
+    const std::span<const Texture::Patch> patches = texture->PatchesSince(textures.RevisionOf(texture->Gpu()));
     const auto upload = [&](const GlTexture& name) {
         const bool isColor = texture->Format() == PixelFormat::Rgba;
-        StagePixels(*texture, stagedPixels);
+        const GLenum channels = isColor ? GL_RGBA : GL_RED;
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture->Width(), texture->Height(), 0,
-                     isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, stagedPixels.data());
+        if (patches.empty()) {
+            StagePixels(*texture, {0, 0}, {texture->Width(), texture->Height()}, stagedPixels);
+            glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture->Width(), texture->Height(), 0, channels,
+                         GL_UNSIGNED_BYTE, stagedPixels.data());
+        }
+        for (const auto& [revision, corner, size] : patches) {
+            StagePixels(*texture, corner, size, stagedPixels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, texture->Height() - corner.y - size.y, size.x, size.y, channels,
+                            GL_UNSIGNED_BYTE, stagedPixels.data());
+        }
         SetSampling(texture->IsMipmapped() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
                     texture->IsRepeating() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         if (texture->IsMipmapped()) {

@@ -15,15 +15,15 @@ TextureRegion AtlasPages::Add(Vector2Int size, std::span<const std::uint8_t> row
     }
     page->texture.UpdateRegion(corner->x, corner->y, size.x, size.y, rows);
 
-    const Vector2 lowerLeft(corner->x + rim, SIDE - corner->y - size.y + rim);
+    const Vector2 lowerLeft(corner->x + rim, side - corner->y - size.y + rim);
     const Vector2 upperRight = lowerLeft + Vector2(size - 2 * rim);
-    return {page->texture, Rect::FromCorners(lowerLeft / float{SIDE}, upperRight / float{SIDE})};
+    return {page->texture, Rect::FromCorners(lowerLeft / Vector2(side), upperRight / Vector2(side))};
 }
 
 AtlasPages::Page& AtlasPages::AddPage() {
-    Page& page = *pages.emplace_back(std::make_unique<Page>());
-    const std::vector<std::uint8_t> blank(SIDE * SIDE * (format == PixelFormat::Rgba ? 4 : 1));
-    page.texture.SetPixels(SIDE, SIDE, format, blank);
+    Page& page = *pages.emplace_back(std::make_unique<Page>(side));
+    const std::vector<std::uint8_t> blank(side * side * (format == PixelFormat::Rgba ? 4 : 1));
+    page.texture.SetPixels(side, side, format, blank);
     return page;
 }
 

@@ -13,22 +13,23 @@ namespace engine {
 // Square textures that are filled with small pictures, a new one whenever the others are full.
 class AtlasPages {
 public:
-    static constexpr int SIDE = 2048;
-
-    explicit AtlasPages(PixelFormat pixelFormat) : format(pixelFormat) {}
+    AtlasPages(PixelFormat pixelFormat, int pageSide) : format(pixelFormat), side(pageSide) {}
 
     // `rows` run from the top. The region leaves out `rim` pixels on each side.
     TextureRegion Add(Vector2Int size, std::span<const std::uint8_t> rows, int rim);
 
 private:
     struct Page {
-        ShelfPacker packer{SIDE};
+        explicit Page(int side) : packer(side) {}
+
+        ShelfPacker packer;
         Texture texture;
     };
 
     Page& AddPage();
 
     PixelFormat format;
+    int side;
     std::vector<std::unique_ptr<Page>> pages;
 };
 

@@ -14,7 +14,6 @@ public:
 
     // The top left corner of a free block, or none when the page has no room for it.
     std::optional<Vector2Int> Place(Vector2Int size);
-    int Side() const { return side; }
 
 private:
     struct Shelf {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/screen.h"
 #include "engine/object/global.h"
 #include "engine/ui/drawing/atlas_pages.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 struct SpritePages {
-    AtlasPages pages{PixelFormat::Rgba};
+    std::optional<AtlasPages> pages;
     std::optional<TextureRegion> white;
 };
 
@@ -30,8 +31,10 @@ Image WithRim(const Image& picture) {
 }  // namespace
 
 TextureRegion SpriteAtlas::Add(const Image& picture) {
+    // Pictures are drawn for the screen's size, so a small screen needs only small pages.
+    if (!spritePages->pages) spritePages->pages.emplace(PixelFormat::Rgba, Screen::Height() > 1280 ? 2048 : 1024);
     const Image rimmed = WithRim(picture);
-    return spritePages->pages.Add({rimmed.width, rimmed.height}, rimmed.pixels, 1);
+    return spritePages->pages->Add({rimmed.width, rimmed.height}, rimmed.pixels, 1);
 }
 
 TextureRegion SpriteAtlas::White() {

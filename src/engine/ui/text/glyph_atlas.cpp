@@ -14,7 +14,7 @@ constexpr int DRAWN_PIXELS_PER_EM = 128;
 constexpr float REACH_IN_PIXELS = GlyphAtlas::REACH * DRAWN_PIXELS_PER_EM;
 
 struct GlyphPages {
-    AtlasPages pages{PixelFormat::Single};
+    AtlasPages pages{PixelFormat::Single, 1024};
     std::map<std::pair<const FontFace*, unsigned>, GlyphAtlas::Entry> entries;
 };
 

@@ -32,9 +32,9 @@ void TextLayout::ShapeRun(std::size_t first, std::size_t end, Font& font) {
     for (const FontFace::Glyph& shaped : choice.face->Shape({source.characters.data() + first, end - first})) {
         const TextStyle& style = source.styles[first + shaped.character];
         const float weight = choice.weight + (style.isBold ? BOLD_WEIGHT : 0);
-        const float advance = shaped.advance > 0 ? shaped.advance + weight : 0;
+        const float advance = shaped.advance > 0 ? shaped.advance + 2 * weight : 0;
         glyphs.push_back({choice.face, shaped.id, source.characters[first + shaped.character], advance * style.scale,
-                          (shaped.offset + Vector2(weight / 2, 0)) * style.scale, weight, style});
+                          (shaped.offset + Vector2(weight, 0)) * style.scale, weight, style});
     }
 }
 
