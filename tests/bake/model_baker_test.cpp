@@ -34,7 +34,7 @@ protected:
     }
 
     std::optional<std::string> Bytes(const std::string& name) {
-        return ReadFile(TemporaryFolder() / "out/models" / (name + ".model"));
+        return engine::ReadWholeFile(TemporaryFolder() / "out/models" / (name + ".model"));
     }
 
     ModelData Baked(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bake/sources.h"
+#include "engine/resources/asset.h"
 
 namespace bake {
 namespace {
@@ -35,7 +36,7 @@ struct BakeJob {
 
 Ledger ReadLedger(const fs::path& output) {
     Ledger ledger;
-    std::istringstream lines(ReadFile(output / LEDGER_FILE).value_or(""));
+    std::istringstream lines(engine::ReadWholeFile(output / LEDGER_FILE).value_or(""));
     for (std::string hash, path; lines >> hash >> std::ws && std::getline(lines, path);) ledger[path] = hash;
     return ledger;
 }
@@ -61,7 +62,7 @@ BakeJob::Outcome BringUpToDate(BakeJob& job, const Ledger& ledger, const BakeFol
     if (known != ledger.end() && known->second == job.hash && fs::exists(output)) return BakeJob::Outcome::Unchanged;
 
     const bool hasCache = !folders.cache.empty();
-    if (const auto cached = hasCache ? ReadFile(folders.cache / job.hash) : std::nullopt) {
+    if (const auto cached = hasCache ? engine::ReadWholeFile(folders.cache / job.hash) : std::nullopt) {
         ReplaceFile(output, *cached);
         return BakeJob::Outcome::FromCache;
     }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "bake/baker.h"
+#include "engine/resources/asset.h"
 
 namespace bake {
 namespace {
@@ -31,7 +31,7 @@ Sources::Sources(std::filesystem::path folder) : folder(std::move(folder)) {
 }
 
 Document Sources::Read(const std::string& name) const {
-    const auto text = std::ranges::binary_search(names, name) ? ReadFile(PathOf(name)) : std::nullopt;
+    const auto text = std::ranges::binary_search(names, name) ? engine::ReadWholeFile(PathOf(name)) : std::nullopt;
     if (!text) throw Fault("", fmt::format("there is no \"{}\" in {}/", name, folder.filename().string()));
     try {
         Document document = Document::parse(*text, RefuseDeepNesting, true, true);
@@ -41,14 +41,6 @@ Document Sources::Read(const std::string& name) const {
         const std::string_view message = error.what();
         throw Fault(name, std::string(message.substr(message.find(' ') + 1)));
     }
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -27,7 +27,6 @@ private:
     std::vector<std::string> names;
 };
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Makes the folders on the way. Other processes see the old file or the new one, never a part.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -131,10 +131,11 @@ const AnimationState* Animator::TakeTrigger() {
     for (const AnimationId trigger : triggers) {
         for (const AnimationState* state : controller->States()) {
             if (!state->IsEnteredBy(trigger) || !AreConditionsMet(*state)) continue;
-            const bool isCurrent = state == current.state;
-            if (!isCurrent && !current.state->YieldsTo(trigger)) continue;
+            const bool yields = current.state->YieldsTo(trigger);
+            const bool isThereToStay = state == current.state && state->next.empty() && (state->IsLooping() || !yields);
+            if (!yields && !isThereToStay) continue;
             ResetTrigger(trigger);
-            return isCurrent && (state->IsLooping() || !state->YieldsTo(trigger)) ? nullptr : state;
+            return isThereToStay ? nullptr : state;
         }
     }
     return nullptr;

@@ -10,7 +10,7 @@ class RenderTexture;
 // From where a model is seen, in degrees. With no yaw the viewer stands behind it.
 struct ViewAngle {
     float pitch = 14.f;
-    float yaw = 212.f;  // three quarters from the front
+    float yaw = 220.f;  // three quarters from the front
     float fieldOfView = 26.f;
 };
 

@@ -48,6 +48,7 @@ protected:
             "states": {
               "Movement": {"rest": true, "blend": [[0, "stand"], [2, "run"]], "behaviours": {"DiaryBehaviour": {"label": "move"}}},
               "Bite": {"clip": "bite", "layered": true, "next": "rest", "behaviours": {"DiaryBehaviour": {"label": "bite"}}},
+              "Throw": {"clip": "bite", "next": "rest", "yieldsTo": []},
               "Die": {"clip": "stand", "yieldsTo": []},
               "Cracked": {"clip": "stand", "on": ["Change"], "when": {"Stage": 2}}}})");
         animator = Spawn<Animator>(
@@ -91,6 +92,14 @@ TEST_F(StateMachine, AnInterruptedStateExitsAndTriggersWaitUntilTheyCanBeUsed) {
     animator->SetInteger("Stage", 2);
     Step();
     EXPECT_TRUE(IsIn("Cracked"));
+}
+
+TEST_F(StateMachine, AStateThatCannotBeInterruptedPlaysAgainWhenAskedMeanwhile) {
+    animator->SetTrigger("Throw");
+    Step(5);
+    animator->SetTrigger("Throw");
+    StepSeconds(2.f);
+    EXPECT_EQ(std::ranges::count(diary->Take(), "Shut(3)"), 2);
 }
 
 TEST_F(StateMachine, DisablingPausesAndDeactivatingStartsAfresh) {

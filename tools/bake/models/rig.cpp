@@ -50,6 +50,8 @@ int Rig::UsualParent(const std::string& name, float x) const {
     int parent = -1;
     if (name == "jaw" || name == "ear" || name == "trunk") {
         parent = Find("head", x);
+    } else if (name == "tool") {
+        parent = std::max(Find("arm", x), Find("arm2", x));
     } else if (name.ends_with('2')) {
         parent = Find(name.substr(0, name.size() - 1), x);
     } else if (name.ends_with('3')) {
