@@ -7,6 +7,11 @@ namespace game {
 
 REGISTER(AudioSettings);
 
+void AudioSettings::OnLoaded() {
+    for (auto& [stage, sounds] : stageToAudioUnits)
+        sounds.insert(sharedStageAudioUnits.begin(), sharedStageAudioUnits.end());
+}
+
 void AudioSettings::SetVolume(InGameAudioType channel, float decibels) const {
     const MixerGroupInfo& info = audioTypeToMixerGroup.at(channel);
     info.audioMixerGroup->Mixer()->SetVolume(info.volumeExposedParametr, decibels);

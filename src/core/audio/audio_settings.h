@@ -26,8 +26,13 @@ public:
     std::map<UiSoundType, AudioUnit> uiSoundToAudionUnits;
     std::map<EvolutionState, StageSounds> stageToAudioUnits;  // a stage without a set is silent throughout
 
+private:
+    void OnLoaded() override;
+
+    StageSounds sharedStageAudioUnits;  // copied into every stage's set that lacks them
+
     AUTHORED(AudioSettings, Asset, audioTypeToMixerGroup, defaultAudioAnimationInfo, constantSoundToAudioUnits,
-             uiSoundToAudionUnits, stageToAudioUnits);
+             uiSoundToAudionUnits, stageToAudioUnits, sharedStageAudioUnits);
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ struct AudioInfo {
            randomPitchValue, loop, isRewriteSoundAnimationInfo, audioAnimationInfo);
 };
 
-// One playable sound, with those that start together with it.
+// One playable sound, with those that start together with it. Authored in short as [clipPath, audioInfo, channel].
 struct AudioUnit {
     InGameAudioType inGameAudioType = InGameAudioType::Sound;
     std::string clipPath;
@@ -58,7 +58,7 @@ struct AudioUnit {
     // Refuses a path without a clip, and a sound that could not be heard.
     void Validate(Faults& faults) const;
 
-    RECORD(inGameAudioType, clipPath, clip, additionalClipsToPlay, audioMixerGroup, audioInfo);
+    RECORD(clipPath, audioInfo, inGameAudioType, clip, additionalClipsToPlay, audioMixerGroup);
 };
 
 using StageSounds = std::map<SoundType, AudioUnit>;
