@@ -1,0 +1,56 @@
+#include "interface/animations/local_move_animation.h"
+
+#include "engine/ui/ui.h"
+
+namespace game {
+
+REGISTER(LocalMoveAnimation);
+REGISTER(LocalMoveRelativeParentSizeUIAnimation);
+
+void LocalMoveAnimation::OnCreate() {
+    TakeOverLoopAnimations();
+    uiRect = Owner().GetComponent<UiRect>();
+    if (!uiRect) return;
+    MeasurePositions(1.f);
+    if (setInBegin) uiRect->SetAnchoredPosition(beginPosition);
+}
+
+void LocalMoveAnimation::MeasurePositions(float factor) {
+    endPosition = uiRect->AnchoredPosition() * factor;
+    beginPosition = endPosition + offset * factor;
+}
+
+void LocalMoveAnimation::ReCalculatePositions() {
+    if (!uiRect) return;
+    MeasurePositions(1.f);
+    if (setInBegin) {
+        uiRect->SetAnchoredPosition(beginPosition);
+    } else {
+        std::swap(beginPosition, endPosition);
+    }
+}
+
+void LocalMoveAnimation::PlayShow(const AnimationInfo& info, Action callback) {
+    if (!uiRect) return;
+    Stop();
+    if (setInBegin) uiRect->SetAnchoredPosition(beginPosition);
+    SetInfo(UiTweens::Move(*uiRect, endPosition, info.duration), info).OnComplete(RestartLoopsThen(std::move(callback)));
+}
+
+void LocalMoveAnimation::PlayHide(const AnimationInfo& info, bool isImmediately, Action callback) {
+    if (!uiRect) return;
+    Stop();
+    StopLoopAnimations();
+    SetInfo(UiTweens::Move(*uiRect, beginPosition, info.duration), info).OnComplete(std::move(callback));
+    if (isImmediately) Tweens::Complete(this, /*withCallbacks=*/false);
+}
+
+void LocalMoveRelativeParentSizeUIAnimation::OnCreate() {
+    TakeOverLoopAnimations();
+    uiRect = Owner().GetComponent<UiRect>();
+    if (!uiRect) return;
+    const UiRect* parent = uiRect->ParentRect();
+    MeasurePositions(parent && parent->Width() > 0.f ? parent->Height() / parent->Width() / DEFAULT_DESOLUTION : 1.f);
+}
+
+}  // namespace game
