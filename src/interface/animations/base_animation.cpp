@@ -45,13 +45,15 @@ Action BaseAnimation::RestartLoopsThen(Action callback) {
 }
 
 void BaseAnimationExtensions::Show(const AnimationList& list, Action callback) {
-    const auto longest = std::ranges::max_element(list, {}, [](const auto& animation) { return animation->ShowTime(); });
+    const auto longest =
+        std::ranges::max_element(list, {}, [](const auto& animation) { return animation->ShowTime(); });
     for (auto animation = list.begin(); animation != list.end(); ++animation) {
         (*animation)->Show(animation == longest ? callback : Action());
     }
 }
 
-float BaseAnimationExtensions::Hide(const AnimationList& list, bool isImmediately, Handle<Object> owner, Action callback) {
+float BaseAnimationExtensions::Hide(const AnimationList& list, bool isImmediately, Handle<Object> owner,
+                                    Action callback) {
     float longest = 0.f;
     for (const auto& animation : list) {
         animation->Hide(isImmediately);

@@ -63,7 +63,8 @@ public:
     // The callback goes to the longest show, so it never runs for an empty list.
     static void Show(const AnimationList& list, Action callback = {});
     // Returns the longest hide time. The callback runs after it, never inside this call, if `owner` still lives.
-    static float Hide(const AnimationList& list, bool isImmediately = false, Handle<Object> owner = {}, Action callback = {});
+    static float Hide(const AnimationList& list, bool isImmediately = false, Handle<Object> owner = {},
+                      Action callback = {});
     static void Play(const AnimationList& list);
 };
 

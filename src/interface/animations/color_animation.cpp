@@ -13,7 +13,9 @@ void ColorAnimation::OnCreate() {
     graphic->SetColor(startColor);
 }
 
-void ColorAnimation::PlayShow(const AnimationInfo& info, Action callback) { BlendTo(endColor, info, std::move(callback)); }
+void ColorAnimation::PlayShow(const AnimationInfo& info, Action callback) {
+    BlendTo(endColor, info, std::move(callback));
+}
 
 void ColorAnimation::PlayHide(const AnimationInfo& info, bool isImmediately, Action callback) {
     BlendTo(startColor, info, std::move(callback));

@@ -34,7 +34,8 @@ void LocalMoveAnimation::PlayShow(const AnimationInfo& info, Action callback) {
     if (!uiRect) return;
     Stop();
     if (setInBegin) uiRect->SetAnchoredPosition(beginPosition);
-    SetInfo(UiTweens::Move(*uiRect, endPosition, info.duration), info).OnComplete(RestartLoopsThen(std::move(callback)));
+    SetInfo(UiTweens::Move(*uiRect, endPosition, info.duration), info)
+        .OnComplete(RestartLoopsThen(std::move(callback)));
 }
 
 void LocalMoveAnimation::PlayHide(const AnimationInfo& info, bool isImmediately, Action callback) {

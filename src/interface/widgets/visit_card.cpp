@@ -21,6 +21,8 @@ void VisitCard::Hide(bool destroyOnHide, bool isImmediatly) {
     });
 }
 
-void VisitCard::ClickIcons(std::string_view url) { Browser::Open(url); }
+void VisitCard::ClickIcons(std::string_view url) {
+    Browser::Open(url);
+}
 
 }  // namespace game

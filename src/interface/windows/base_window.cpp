@@ -49,9 +49,13 @@ void BaseWindow::Destroy() {
     DestroyOwner(this);
 }
 
-AnimationList& BaseWindow::ShowAnimations() { return showAnimations ? *showAnimations : showAnimations.emplace(Animations()); }
+AnimationList& BaseWindow::ShowAnimations() {
+    return showAnimations ? *showAnimations : showAnimations.emplace(Animations());
+}
 
-AnimationList& BaseWindow::HideAnimations() { return hideAnimations ? *hideAnimations : hideAnimations.emplace(Animations()); }
+AnimationList& BaseWindow::HideAnimations() {
+    return hideAnimations ? *hideAnimations : hideAnimations.emplace(Animations());
+}
 
 const AnimationList& BaseWindow::Animations() {
     if (!animations) {

@@ -10,7 +10,7 @@ namespace engine {
 TEST(Numbers, HeadingNinetyIsRightAndAnglesReadBack) {
     EXPECT_TRUE(Approximately(FromEuler(0, 90, 0) * FORWARD, RIGHT));
     EXPECT_TRUE(Approximately(FromEuler(90, 0, 0) * FORWARD, -UP));
-    for (const Vector3 angles : {Vector3(0, 0, 0), Vector3(50, 0, 0), Vector3(350, 181, 5), Vector3(90, 30, 0)}) {
+    for (const Vector3& angles : {Vector3(0, 0, 0), Vector3(50, 0, 0), Vector3(350, 181, 5), Vector3(90, 30, 0)}) {
         EXPECT_LT(Distance(ToEuler(FromEuler(angles)), angles), 0.01f);
         const Vector3 forward = FromEuler(angles) * FORWARD;
         EXPECT_LT(Distance(LookRotation(forward) * FORWARD, forward), 1e-4f);

@@ -21,8 +21,9 @@ TEST(StoredRecords, AreCompactAndInFieldOrder) {
 
 TEST(StoredRecords, KeepDefaultsForWhatIsAbsentAndRefuseWhatIsWrong) {
     EXPECT_EQ(ToJson(FromJson<Basket>(R"({"other": 1, "kg": null, "ripeness": 99})").value()), ToJson(Basket()));
-    for (const std::string& text : std::vector<std::string>{"", "[]", R"({"count": 1e30})", R"({"kg": 1e300})", R"({"count": "3"})",
-                                    R"({"prices": {"m_keys": ["a"], "m_values": []}})", std::string(100000, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "[]", R"({"count": 1e30})", R"({"kg": 1e300})", R"({"count": "3"})",
+                                  R"({"prices": {"m_keys": ["a"], "m_values": []}})", std::string(100000, '[')}) {
         EXPECT_FALSE(FromJson<Basket>(text)) << text.substr(0, 60);
     }
 }

@@ -103,7 +103,8 @@ TEST_F(ObjectLife, ASceneThatLeavesAtOnceGetsItsFrameAndEndsBeforeTheNext) {
 
     Scenes::FindFirst<Probe>()->onDestroy = [] { SceneObject::Create("Late").AddComponent<Probe>(); };
     Step();
-    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A.disable", "A.destroy", "B.create", "B.enable", "B.start", "B.update"));
+    EXPECT_THAT(Probe::TakeDiary(),
+                ElementsAre("A.disable", "A.destroy", "B.create", "B.enable", "B.start", "B.update"));
     EXPECT_EQ(Scenes::Active().Name(), "Second");
     EXPECT_THAT(Scenes::Roots(), ElementsAre(&Scenes::FindFirst<Probe>()->Owner(), kept.Get()));
 }

@@ -10,7 +10,8 @@ TEST_F(TemplateFiles, InheritOverrideAndFillVariables) {
     AddContent("templates/t/base.json", R"({"let": {"size": 2, "kind": "oak"}, "name": "${kind} tree", "scale": "$size",
         "Probe": {"number": 5, "friendProbe": "Leaf"},
         "children": {"Crown": {"children": {"Leaf": {"extends": "t/leaf", "let": {"n": "$size"}}}}, "Root": {}}})");
-    AddContent("templates/t/tall.json", R"({"extends": "t/base", "let": {"size": 9}, "Probe": {"marks": ["@t/base:Root"]},
+    AddContent("templates/t/tall.json",
+               R"({"extends": "t/base", "let": {"size": 9}, "Probe": {"marks": ["@t/base:Root"]},
         "children": {"Crown/Leaf": {"active": false}, "Root": null}})");
 
     const Probe* tall = Resources::Load<Probe>("t/tall");
@@ -56,8 +57,8 @@ TEST_F(TemplateFiles, CannotMultiplyWithoutBound) {
     AddContent("templates/t/n0.json", "{}");
     for (int depth = 1; depth <= 12; ++depth) {
         AddContent(fmt::format("templates/t/n{}.json", depth),
-                   Replace(R"({"children": {"A": {"extends": "@"}, "B": {"extends": "@"}, "C": {"extends": "@"}}})", "@",
-                           fmt::format("t/n{}", depth - 1)));
+                   Replace(R"({"children": {"A": {"extends": "@"}, "B": {"extends": "@"}, "C": {"extends": "@"}}})",
+                           "@", fmt::format("t/n{}", depth - 1)));
     }
     Resources::Load<SceneObject>("t/n12");
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("too many objects")));

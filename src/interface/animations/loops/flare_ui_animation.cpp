@@ -15,7 +15,9 @@ void FlareUiAnimation::StartAnimation() {
     isAnimationStopped = false;
     flareUiRect->SetAnchoredPosition({minMaxPositionX.minValue, minMaxPositionY.minValue});
     const Vector2 end(minMaxPositionX.maxValue, minMaxPositionY.maxValue);
-    animationInfo.Setup(UiTweens::Move(*flareUiRect, end, animationInfo.duration), this).OnComplete([this] { StartAnimation(); });
+    animationInfo.Setup(UiTweens::Move(*flareUiRect, end, animationInfo.duration), this).OnComplete([this] {
+        StartAnimation();
+    });
 }
 
 void FlareUiAnimation::StopAnimation() {

@@ -23,7 +23,8 @@ private:
     MinMaxValue minMaxPositionX;
     MinMaxValue minMaxPositionY;
 
-    AUTHORED(FlareUiAnimation, BaseLoopAnimation, flareUiRect, startDelay, animationInfo, minMaxPositionX, minMaxPositionY);
+    AUTHORED(FlareUiAnimation, BaseLoopAnimation, flareUiRect, startDelay, animationInfo, minMaxPositionX,
+             minMaxPositionY);
 };
 
 }  // namespace game

@@ -11,8 +11,12 @@ void LoopFadeAnimation::BeginPass() {
     if (!graphic) graphic = Owner().GetComponent<Graphic>();
 }
 
-void LoopFadeAnimation::Apply(float curveValue) { graphic->SetAlpha(curveValue * beginFade); }
+void LoopFadeAnimation::Apply(float curveValue) {
+    graphic->SetAlpha(curveValue * beginFade);
+}
 
-void WhiteningUiAnimation::Apply(float curveValue) { whiteningImage->SetAlpha(curveValue); }
+void WhiteningUiAnimation::Apply(float curveValue) {
+    whiteningImage->SetAlpha(curveValue);
+}
 
 }  // namespace game

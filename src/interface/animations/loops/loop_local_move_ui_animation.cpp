@@ -11,7 +11,9 @@ void LoopLocalMoveUiAnimation::BeginPass() {
     beginPosition = uiRect->AnchoredPosition();
 }
 
-void LoopLocalMoveUiAnimation::Apply(float curveValue) { uiRect->SetAnchoredPosition(beginPosition + offset * curveValue); }
+void LoopLocalMoveUiAnimation::Apply(float curveValue) {
+    uiRect->SetAnchoredPosition(beginPosition + offset * curveValue);
+}
 
 void LoopLocalMoveUiAnimation::Validate(Faults& faults) const {
     faults.Require(animationInfo.curve.Evaluate(1.f) == 0.f, "the curve must end at 0, or the element drifts away");

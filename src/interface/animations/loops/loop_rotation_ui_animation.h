@@ -22,7 +22,8 @@ class LoopRotationUIAnimation : public CurveLoopAnimation {
     Vector3 beginAngles;
     float zAngleOffset = 0.f;
 
-    AUTHORED(LoopRotationUIAnimation, CurveLoopAnimation, isPinPongAnimation, maxAngle, rotateAnimationInfo, speed, delay);
+    AUTHORED(LoopRotationUIAnimation, CurveLoopAnimation, isPinPongAnimation, maxAngle, rotateAnimationInfo, speed,
+             delay);
 };
 
 }  // namespace game

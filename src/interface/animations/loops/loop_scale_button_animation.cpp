@@ -4,6 +4,8 @@ namespace game {
 
 REGISTER(LoopScaleButtonAnimation);
 
-void LoopScaleButtonAnimation::Apply(float curveValue) { Owner().SetLocalScale(Vector3(curveValue * beginScale)); }
+void LoopScaleButtonAnimation::Apply(float curveValue) {
+    Owner().SetLocalScale(Vector3(curveValue * beginScale));
+}
 
 }  // namespace game

@@ -17,6 +17,8 @@ void ChangeImageButtonComponent::ChangeImage(bool useFirstImage) {
     isImageSelected = true;
 }
 
-void ChangeImageButtonComponent::ChangeImage() { ChangeImage(!firstImage->Owner().IsActiveSelf()); }
+void ChangeImageButtonComponent::ChangeImage() {
+    ChangeImage(!firstImage->Owner().IsActiveSelf());
+}
 
 }  // namespace game

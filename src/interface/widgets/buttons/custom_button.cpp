@@ -32,7 +32,9 @@ BaseAnimation* CustomButton::ShowHideAnimation() {
     return showHideAnimation;
 }
 
-bool CustomButton::IsShow() { return ShowHideAnimation() && showHideAnimation->IsShow(); }
+bool CustomButton::IsShow() {
+    return ShowHideAnimation() && showHideAnimation->IsShow();
+}
 
 void CustomButton::Show(Action callback, bool isNeedUnlock) {
     const Action finish = [this, callback = std::move(callback), isNeedUnlock] {

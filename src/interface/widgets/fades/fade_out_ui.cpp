@@ -7,7 +7,9 @@ namespace game {
 
 REGISTER(FadeOutUi);
 
-void FadeOutUi::Add(Graphic& graphic) { fadingGraphics.push_back({graphic, graphic.GetColor()}); }
+void FadeOutUi::Add(Graphic& graphic) {
+    fadingGraphics.push_back({graphic, graphic.GetColor()});
+}
 
 void FadeOutUi::Show(Action callback) {
     Tweens::Kill(this);

@@ -7,7 +7,9 @@ namespace game {
 
 REGISTER(LookAtCamera);
 
-void LookAtCamera::OnStart() { cameraTransform = CameraController::Instance().GetCamera().Owner(); }
+void LookAtCamera::OnStart() {
+    cameraTransform = CameraController::Instance().GetCamera().Owner();
+}
 
 void LookAtCamera::OnLateUpdate() {
     if (!cameraTransform) return;

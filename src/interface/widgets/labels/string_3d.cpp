@@ -33,7 +33,7 @@ float String3D::WidthTerm(const ModelRenderer& character) const {
     const Vector3 scale = character.Owner().LocalScale() * charScaleCoefficient;
     const float roll = character.Owner().EulerAngles().z;
     if (!Approximately(roll, 0.f)) return std::cos(roll * DEGREES_TO_RADIANS) * scale.y;
-    return scale.x * Handle(character.GetMesh())->LocalBounds().Size().x;
+    return scale.x * character.SharedMesh()->LocalBounds().Size().x;
 }
 
 }  // namespace game
