@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "app/notices.h"
 #include "app/options.h"
 #include "engine/window/window.h"
 
@@ -13,6 +14,7 @@ void Play(engine::ApplicationSettings settings) {
     settings.screenSize = window.PixelSize();
     engine::Application::Start(std::move(settings));
     try {
+        app::ShowSaveTroubles();
         engine::Application::Boot();
         window.Run();
     } catch (...) {

@@ -19,7 +19,7 @@ RenderStats DrawList::Stats() const {
         if (batch.pass == BatchPass::Caster && !hasGround) {
             continue;
         }
-        const int calls = batch.outline > 0.0f ? 2 : 1;
+        const int calls = batch.outline > 0.0f || batch.NeedsDepthPass() ? 2 : 1;
         stats.drawCalls += calls;
         stats.triangles += calls * static_cast<int>(batch.part.indexCount / 3 * batch.instanceCount);
     }

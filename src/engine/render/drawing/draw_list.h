@@ -42,6 +42,11 @@ struct DrawBatch {
 
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
+
+    // A see-through creature lays down its depth first, so that it shows its skin and not its insides.
+    bool NeedsDepthPass() const {
+        return pass == BatchPass::SeeThrough && look.blend != BlendMode::Additive && geometry->data.bones.size() > 1;
+    }
 };
 
 // One turn of the back-to-front pass: a batch, or some runs of the flat geometry.

@@ -237,6 +237,14 @@ void Painter::PaintModel(const DrawBatch& batch, unsigned passFeature) {
                             static_cast<GLsizei>(batch.instanceCount));
 }
 
+void Painter::PaintDepth(const DrawBatch& batch) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    PaintModel(batch, 0);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Painter::PaintGround(const DrawBatch& batch, GLuint shadows, const Vector2Int& size) {
     const GroundStyle& style = *batch.groundStyle;
     const unsigned features = FeatureIf(style.water.amount > 0.0f, GroundFeature::WATER) |
@@ -270,7 +278,9 @@ void Painter::PaintSeeThrough(const DrawList& list) {
     for (const SeeThroughStep& step : list.seeThrough) {
         Switch(GL_DEPTH_TEST, !step.isOnTop);
         if (step.batch != SeeThroughStep::NO_BATCH) {
-            PaintModel(list.batches[step.batch], 0);
+            const DrawBatch& batch = list.batches[step.batch];
+            if (batch.NeedsDepthPass()) PaintDepth(batch);
+            PaintModel(batch, 0);
         } else {
             PaintRuns(list.flats.Runs().subspan(step.firstRun, step.endRun - step.firstRun));
         }

@@ -47,6 +47,7 @@ private:
 
     GLuint PaintShadows(const DrawList& list, const Vector2Int& size);
     void PaintModel(const DrawBatch& batch, unsigned passFeature);
+    void PaintDepth(const DrawBatch& batch);
     void PaintGround(const DrawBatch& batch, GLuint shadows, const Vector2Int& size);
     void PaintGradient(const DrawList& list);
     void PaintSeeThrough(const DrawList& list);
