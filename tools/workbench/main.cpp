@@ -1,21 +1,16 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
-#include "engine/text/format.h"
 #include "workbench/bench/bench.h"
 #include "workbench/commands/commands.h"
+#include "workbench/commands/screen_size.h"
 #include "workbench/gallery/gallery.h"
 
 namespace {
 
-engine::Vector2Int ParseSize(const std::string& text) {
-    const auto sides = engine::Split(text, 'x');
-    const engine::Vector2Int size(engine::ParseInt(sides.front()).value_or(0),
-                                  engine::ParseInt(sides.back()).value_or(0));
-    if (sides.size() != 2 || std::min(size.x, size.y) < 16 || std::max(size.x, size.y) > 8192) {
-        throw CLI::ValidationError("--size takes WIDTHxHEIGHT, each from 16 to 8192");
-    }
-    return size;
+void AddSize(CLI::App& command, engine::Vector2Int& size) {
+    command.add_option_function<std::string>(
+        "--size", [&size](const std::string& text) { size = workbench::ParseScreenSize(text); }, "The screen, as WxH");
 }
 
 void AddDrive(CLI::App& program, int& exitCode) {
@@ -28,8 +23,7 @@ void AddDrive(CLI::App& program, int& exitCode) {
     drive.add_option("--set", options.assignments, "KEY=VALUE to store before the start");
     drive.add_option("--seed", options.settings.seed, "The random seed");
     drive.add_option("--scene", options.scene, "The scene to start with");
-    drive.add_option_function<std::string>(
-        "--size", [](const std::string& text) { options.settings.screenSize = ParseSize(text); }, "The screen, as WxH");
+    AddSize(drive, options.settings.screenSize);
     drive.callback([&exitCode] { exitCode = workbench::Drive(options); });
 }
 
@@ -46,8 +40,19 @@ void AddGallery(CLI::App& program, int& exitCode) {
     CLI::App& gallery = *program.add_subcommand("gallery", "Takes pictures of the content, with contact sheets");
     gallery.add_option("dir", folder, "Where the pictures go")->required();
     gallery.add_option("what", subjects,
-                       "creatures, models:PREFIX[,...] or clips:MODEL[,...]:STATE[,...][:CONTROLLER]");
+                       "creatures, worlds or windows[:PREFIX,...[:WxH]], models:PREFIX[,...], "
+                       "clips:MODEL[,...]:STATE[,...][:CONTROLLER]");
     gallery.callback([&exitCode] { exitCode = workbench::RunGallery(folder, subjects); });
+}
+
+void AddFilm(CLI::App& program, int& exitCode) {
+    static workbench::FilmOptions options;
+    CLI::App& film = *program.add_subcommand("film", "Renders a scene to a video file");
+    film.add_option("scene", options.scene, "The scene's name")->required();
+    film.add_option("seconds", options.seconds, "The video's length")->required()->check(CLI::Range(0.1, 600.0));
+    film.add_option("file", options.file, "The MP4 file to write")->required();
+    AddSize(film, options.size);
+    film.callback([&exitCode] { exitCode = workbench::Film(options); });
 }
 
 void AddBench(CLI::App& program, int& exitCode) {
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
     AddDrive(program, exitCode);
     AddCheck(program, exitCode);
     AddGallery(program, exitCode);
+    AddFilm(program, exitCode);
     AddBench(program, exitCode);
     try {
         program.parse(argc, argv);

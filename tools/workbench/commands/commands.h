@@ -14,6 +14,14 @@ struct DriveOptions {
     std::string scene;                     // in place of the first one
 };
 
+struct FilmOptions {
+    std::string scene;
+    float seconds = 0.f;
+    std::filesystem::path file;
+    engine::Vector2Int size{540, 960};
+};
+
+int Film(const FilmOptions& options);
 int Drive(DriveOptions options);
 int Check(const std::string& prefix);
 

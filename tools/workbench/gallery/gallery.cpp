@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "workbench/gallery/model_pictures.h"
+#include "workbench/gallery/screen_pictures.h"
 
 namespace workbench {
 namespace {
@@ -19,6 +20,7 @@ struct GallerySubject {
 constexpr GallerySubject GALLERY_SUBJECTS[] = {
     {"creatures", true,
      [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "creatures/,prey/,hunters/"); }},
+    {"windows", true, PictureWindows},
     {"models", false, PictureModels},
     {"clips", false, PictureClips},
 };

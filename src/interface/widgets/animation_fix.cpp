@@ -1,0 +1,7 @@
+#include "interface/widgets/animation_fix.h"
+
+namespace game {
+
+REGISTER(AnimationFix);
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "workbench/gallery/screen_pictures.h"
+
+#include "engine/loop/application.h"
+#include "engine/render/rendering.h"
+#include "harness/gallery/window_sample.h"
+#include "workbench/commands/screen_size.h"
+
+namespace workbench {
+
+using namespace engine;
+
+namespace {
+
+class ScreenRequest {
+public:
+    explicit ScreenRequest(std::string_view request) {
+        const auto fields = Split(request, ':');
+        prefixes = Split(fields.front(), ',');
+        if (fields.size() > 1) size = ParseScreenSize(fields[1]);
+    }
+
+    bool Wants(std::string_view name) const {
+        return std::ranges::any_of(prefixes, [name](std::string_view prefix) { return name.starts_with(prefix); });
+    }
+
+    Vector2Int size = ApplicationSettings().screenSize;
+
+private:
+    std::vector<std::string_view> prefixes;
+};
+
+}  // namespace
+
+void PictureWindows(ContactSheet& sheet, std::string_view request) {
+    const ScreenRequest chosen(request);
+    for (const harness::WindowSample& sample : harness::WindowSample::All()) {
+        if (!chosen.Wants(sample.name)) continue;
+        sample.Stage(chosen.size);
+        sheet.Add(sample.name, Rendering::CaptureScreen());
+        Application::Quit();
+    }
+}
+
+}  // namespace workbench
