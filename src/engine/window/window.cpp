@@ -62,7 +62,11 @@ void PostKeyEvent(const SDL_KeyboardEvent& event) {
     }
 }
 
-// Without a display, the library falls back on a driver that shows nothing.
+bool IsAnyDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// When the display does not answer, the library falls back on a driver that shows nothing.
 bool HasFallenBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
@@ -95,7 +99,7 @@ Window::~Window() {
 void Window::Open(const std::string& title, const Vector2Int& size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
+    if (!IsAnyDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
         throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
