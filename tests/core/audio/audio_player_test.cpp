@@ -5,7 +5,6 @@
 #include "support/engine_test.h"
 
 namespace game {
-namespace {
 
 class AudioPlayerTest : public EngineTest {
 protected:
@@ -24,8 +23,6 @@ protected:
         "enableAudioAnimationInfo": {"duration": 1}, "disableAudioAnimationInfo": {"duration": 3}}}})");
     AudioUnit music = Sound("music/fish", true);
 };
-
-}  // namespace
 
 TEST_F(AudioPlayerTest, FadesInAndOut) {
     Play(music);

@@ -1,14 +1,13 @@
+#include "engine/render/camera.h"
 #include "core/camera/camera_controller.h"
 #include "core/camera/camera_shaker.h"
 #include "core/camera/scaling/camera_scaler.h"
 #include "core/level/level.h"
 #include "engine/input/screen.h"
-#include "engine/render/camera.h"
 #include "game_support/matchers.h"
 #include "support/engine_test.h"
 
 namespace game {
-namespace {
 
 class LevelCamera : public EngineTest {
 protected:
@@ -22,8 +21,6 @@ protected:
 };
 
 using CameraScaling = EngineTest;
-
-}  // namespace
 
 TEST_F(LevelCamera, GlidesToItsOffsetAndSaysSoOnce) {
     int settlings = 0;
@@ -60,10 +57,12 @@ TEST_F(LevelCamera, ComesBackToItsAnglesAfterShakesThatOverlap) {
 }
 
 TEST_F(LevelCamera, IsShakenByARestingBodyOnlyUnderAnIdWithoutTheSpeedCheck) {
-    auto& shaker = Spawn<CameraShaker>(R"({"Body": {"useGravity": false}, "CameraShaker": {"rigidbody": ".", "additionalShakeInfo": [
+    auto& shaker = Spawn<CameraShaker>(
+        R"({"Body": {"useGravity": false}, "CameraShaker": {"rigidbody": ".", "additionalShakeInfo": [
         {"id": 2, "isCheckingVelocity": false, "isOverridingShake": true, "overrideInfo": {"shakeDuration": 3}}]}})");
     std::vector<float> durations;
-    CameraShaker::OnNeedShake.Add(this, [&](const ShakeInfo* info) { durations.push_back(info ? info->shakeDuration : 0.f); });
+    CameraShaker::OnNeedShake.Add(
+        this, [&](const ShakeInfo* info) { durations.push_back(info ? info->shakeDuration : 0.f); });
     for (int id : {0, 2, 7}) shaker.Shake(id);
     EXPECT_THAT(durations, testing::ElementsAre(3.f));
 }
@@ -74,10 +73,14 @@ TEST_F(CameraScaling, WidensTheViewOnTallScreensWithoutCompounding) {
         std::string_view mode;
         float fieldOfView;
     };
-    for (const Case& c : {Case{{1080, 2340}, "LinearScaling", 73.1f}, {{1080, 2340}, "LogarithmScaling", 77.1f},
-                          {{768, 1024}, "LogarithmScaling", 60.f}, {{1080, 2340}, "None", 60.f}}) {
+    for (const Case& c : {Case{{1080, 2340}, "LinearScaling", 73.1f},
+                          {{1080, 2340}, "LogarithmScaling", 77.1f},
+                          {{768, 1024}, "LogarithmScaling", 60.f},
+                          {{1080, 2340}, "None", 60.f}}) {
         Screen::Resize(c.screen.x, c.screen.y);
-        auto& scaler = Spawn<CameraScaler>(Format(R"({{"Camera": {{"fieldOfView": 60}}, "CameraScaler": {{"mainCameras": [["."]], "scalingMode": "{0}"}}}})", c.mode));
+        auto& scaler = Spawn<CameraScaler>(Format(
+            R"({{"Camera": {{"fieldOfView": 60}}, "CameraScaler": {{"mainCameras": [["."]], "scalingMode": "{0}"}}}})",
+            c.mode));
         scaler.SetScaleMultiplier(3.f);
         scaler.SetScaleMultiplier(0.5f);
         EXPECT_NEAR(scaler.Owner().GetComponent<Camera>()->fieldOfView * 2.f, c.fieldOfView, 0.05f) << c.mode;

@@ -7,7 +7,6 @@
 #include "support/engine_test.h"
 
 namespace game {
-namespace {
 
 class TouchInput : public EngineTest {
 protected:
@@ -20,7 +19,8 @@ protected:
         return element;
     }
     void PressJoystick(std::string_view settings = "{}") {
-        joystick = AddToCanvas(Format(R"({{"extends": "hud/joystick", "FloatingJoystick": {0}}})", settings)).GetComponent<Joystick>();
+        joystick = AddToCanvas(Format(R"({{"extends": "hud/joystick", "FloatingJoystick": {0}}})", settings))
+                       .GetComponent<Joystick>();
         restingPlace = RingCenter();
         Input::PostPointerDown(PRESS);
         Step();
@@ -35,8 +35,6 @@ protected:
     Handle<Joystick> joystick;
     Vector3 restingPlace;
 };
-
-}  // namespace
 
 TEST_F(TouchInput, TheRingJumpsToThePressAndIsDraggedAlong) {
     PressJoystick(R"({"deadZone": 0.3})");
@@ -57,7 +55,10 @@ TEST_F(TouchInput, TheRingJumpsToThePressAndIsDraggedAlong) {
 
 TEST_F(TouchInput, ASnappedStickHasEightDirections) {
     PressJoystick(R"({"snapX": true, "snapY": true, "isCenterStatic": true})");
-    for (const auto& [finger, direction] : {std::pair<Vector2, Vector2>{{0.3f, 0.95f}, {0, 1}}, {{0.7f, 0.7f}, {1, 1}}, {{-2, 0.5f}, {-1, 0}}, {{-0.1f, -3}, {0, -1}}}) {
+    for (const auto& [finger, direction] : {std::pair<Vector2, Vector2>{{0.3f, 0.95f}, {0, 1}},
+                                            {{0.7f, 0.7f}, {1, 1}},
+                                            {{-2, 0.5f}, {-1, 0}},
+                                            {{-0.1f, -3}, {0, -1}}}) {
         MoveTo(finger);
         EXPECT_THAT(Direction(), IsAt(direction.x, direction.y, 0));
     }
@@ -73,7 +74,8 @@ TEST_F(TouchInput, ARespawnLetsGoOfAHeldFinger) {
 }
 
 TEST_F(TouchInput, DragsArePublishedInFractionsOfTheScreen) {
-    AddToCanvas(R"({"UiImage": {}, "DragController": {"usualSensor": [10, 1], "minDragForActive": 0.01, "defaultZOffset": 2}})");
+    AddToCanvas(
+        R"({"UiImage": {}, "DragController": {"usualSensor": [10, 1], "minDragForActive": 0.01, "defaultZOffset": 2}})");
     std::vector<Vector3> deltas;
     DragController::OnProcessDrag.Add(this, [&](Vector2, Vector2 delta) { deltas.emplace_back(delta, 0.f); });
     Input::PostPointerDown({100, 100});

@@ -12,9 +12,12 @@ namespace game {
 using SharedComponents = EngineTest;
 
 TEST_F(SharedComponents, ALocalTriggerNamesBothColliders) {
-    auto& trigger = Spawn<LocalTrigger>(R"({"name": "Gate", "SphereCollider": {"isTrigger": true}, "LocalTrigger": {}})");
+    auto& trigger =
+        Spawn<LocalTrigger>(R"({"name": "Gate", "SphereCollider": {"isTrigger": true}, "LocalTrigger": {}})");
     std::vector<std::string> contacts;
-    trigger.OnEnterTrigger.Add(this, [&](Collider& own, Collider& other) { contacts.push_back(other.Owner().Name() + " in " + own.Owner().Name()); });
+    trigger.OnEnterTrigger.Add(this, [&](Collider& own, Collider& other) {
+        contacts.push_back(other.Owner().Name() + " in " + own.Owner().Name());
+    });
     trigger.OnExitTrigger.Add(this, [&] { contacts.emplace_back("out"); });
 
     SceneObject& guest = Spawn(R"({"name": "Guest", "SphereCollider": {}})");

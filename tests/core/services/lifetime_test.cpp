@@ -5,7 +5,6 @@
 #include "support/engine_test.h"
 
 namespace game {
-namespace {
 
 class Ticker : public UpdatedObject {
 public:
@@ -24,7 +23,8 @@ public:
 REGISTER(Ticker);
 
 struct NotingState : BaseState {
-    NotingState(StateMachine& machine, std::string stateName, std::string& log) : BaseState(machine), name(std::move(stateName)), notes(log) {}
+    NotingState(StateMachine& machine, std::string stateName, std::string& log)
+        : BaseState(machine), name(std::move(stateName)), notes(log) {}
 
     void Enter() override { notes += "+" + name; }
     void Update() override { notes += name; }
@@ -37,8 +37,6 @@ struct NotingState : BaseState {
 using Singletons = EngineTest;
 using UpdateLoop = EngineTest;
 using Pools = EngineTest;
-
-}  // namespace
 
 TEST_F(Singletons, AreCreatedOnDemandAndAgainOnceTheyAreGone) {
     EXPECT_FALSE(PoolManager::IsInstanceExist());

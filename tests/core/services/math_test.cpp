@@ -51,7 +51,8 @@ TEST(Curves, RunFromTheirFirstPointToTheirLast) {
     EXPECT_THAT(BezierCurveHelper::GetBezierPositionForTime(1.7f, corner), IsAt(10, 0, 10));
     EXPECT_THAT(BezierCurveHelper::GetPositionsByBeziePoints(corner, 0.25f), testing::SizeIs(5));
     EXPECT_THAT(BezierCurveHelper::GetPositionsByBeziePoints(corner, 0.f), testing::IsEmpty());
-    EXPECT_THAT(BezierCurveHelper::RoundLine(corner[1], corner[2], corner[0], 2.f, 1.f), ElementsAre(IsAt(8, 0, 0), IsAt(10, 0, 8)));
+    EXPECT_THAT(BezierCurveHelper::RoundLine(corner[1], corner[2], corner[0], 2.f, 1.f),
+                ElementsAre(IsAt(8, 0, 0), IsAt(10, 0, 8)));
 
     int index = 0;
     EXPECT_THAT(LinearMovement::PositionBytTime(corner, 7.f, 2.f, index), IsAt(10, 0, 4));
@@ -68,7 +69,8 @@ TEST(Curves, RunFromTheirFirstPointToTheirLast) {
 }
 
 TEST(Texts, ChangeCaseAndParse) {
-    for (const auto& [pascal, snake] : {std::pair{"KingKong", "king_kong"}, {"Stage12", "stage_12"}, {"A1B2", "a_1_b_2"}, {"", ""}}) {
+    for (const auto& [pascal, snake] :
+         {std::pair{"KingKong", "king_kong"}, {"Stage12", "stage_12"}, {"A1B2", "a_1_b_2"}, {"", ""}}) {
         EXPECT_EQ(Extensions::ToSnakeCase(pascal), snake);
         EXPECT_EQ(Extensions::ToPascalCase(snake), pascal);
     }
