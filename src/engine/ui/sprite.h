@@ -24,7 +24,7 @@ public:
     static Sprite& FromTexture(Texture& texture);
     static Sprite& FromImage(const Image& image);
 
-    // "portraits/units/dino_king" is a picture of that model. Those under creatures/ need only their name.
+    // "portraits/units/dino_2" is a picture of that model. Those under creatures/ need only their name.
     static std::unique_ptr<Asset> Provide(std::string_view path);
 
     Vector2 NativeSize() const;
