@@ -11,8 +11,9 @@ namespace game {
 class CollectWoodsPlayerComponent : public ObjectInArm {
 public:
     // Flies one piece to each target of each part, the newest first. `onPartBuilt` gets a part's index when its last
-    // target is reached; a part for which the wood runs out is never reported.
-    void FlyToBuilding(const std::vector<BuildingBartInfo>& parts, std::function<void(int)> onPartBuilt);
+    // target is reached; a part for which the wood runs out is never reported. Returns the seconds until the last
+    // piece has landed.
+    float FlyToBuilding(const std::vector<BuildingBartInfo>& parts, std::function<void(int)> onPartBuilt);
 
     void Validate(Faults& faults) const override;
 

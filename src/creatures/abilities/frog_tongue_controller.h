@@ -33,6 +33,8 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void GameWindow_OnJoystick(Vector2 input);
+    void Target_OnVisibleChanged();
+    void AbandonShot();
     void ShootAtNext();
     void Shoot(EnemyCreature& enemy);
     void DragBack();
@@ -60,6 +62,7 @@ private:
     bool canInteract = true;
     Object tongueAttackAnimationId;
     Object delayAttackAnimationId;
+    Vector3 tongueScale = ONE;
 
     AUTHORED(FrogTongueController, Component, animator, rotatePart, tongue, endPoint, fallOutTongue, returnTongue,
              delayAfterAttack, triggers, shootOffset);

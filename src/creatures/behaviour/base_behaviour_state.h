@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/math/min_max_vector3.h"
 #include "creatures/behaviour/state.h"
 
 namespace game {
@@ -21,10 +22,15 @@ public:
     virtual void Exit();
 
 protected:
+    static constexpr MinMaxVector3 ANY_LEVEL_DIRECTION{{-1.f, 0.f, -1.f}, {1.f, 0.f, 1.f}};
+
     // Counts the frame. Once the wait is over it draws the next one from `waits` and says so.
     bool IsTimeToSteer(float deltaTime, const MinMaxValue& waits);
     // 0 for an enemy without a spawn area, which is at home anywhere.
     float DistanceFromArea(Vector3 position) const;
+    // A creature without an agent keeps its movement mode.
+    void MoveByAgent();
+    bool CanNavigate() const;
 
     EnemyCreature& enemy;
     Creature& creature;

@@ -20,7 +20,7 @@ public:
     void Exit() override;
 
 private:
-    void Wander();
+    void Wander(float deltaTime);
 
     const IdleStateInfo& info;
 };

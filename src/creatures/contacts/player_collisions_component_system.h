@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/level/systems/base_level_component_system.h"
 #include "creatures/contacts/interaction_damage_balance.h"
 
 namespace game {

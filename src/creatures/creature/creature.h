@@ -5,6 +5,7 @@
 #include "core/update/updated_object.h"
 #include "creatures/creature/movement_type.h"
 #include "creatures/creature/turn_parameter.h"
+#include "creatures/markers/base_creature_type.h"
 #include "engine/animation/animation_id.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ class Renderer;
 namespace game {
 
 class BaseAudioRequester;
-class BaseCreatureType;
 class CreateVisualOnEnableComponent;
 class EffectHandler;
 class HealthBar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/level/player_position_system.h"
 
 namespace game {
 

@@ -34,7 +34,6 @@ protected:
 
 private:
     void Container_OnDash();
-    void DashState_OnExit();
 
     Handle<ImpulseContainer> container;
     MinMaxValue randomDelayBetweenJumps;

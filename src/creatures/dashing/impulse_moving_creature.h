@@ -27,7 +27,7 @@ private:
     void StartDash() override;
     void EndDash() override;
 
-    void RecoverFromLostDash();
+    void RecoverFromLostDash(float deltaTime);
     Vector3 DashVector() const;
     void ApplySmoothDash(float fixedDeltaTime);
     void KeepHeight();
@@ -38,7 +38,7 @@ private:
     bool isMoveByExternalControllers = true;  // forbids all dashes
 
     bool impulseNow = false;
-    int updatesOutsideDashState = 0;
+    float timeOutsideDashState = 0.f;
     bool countSmoothDash = false;
     float currentFixedTime = 0.f;
     float startY = 0.f;

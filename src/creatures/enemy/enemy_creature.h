@@ -153,7 +153,6 @@ private:
     void Die(Vector3 force);
     void RecoverFromRagdoll();
     void DestroyEnemy();
-    void PlayDeathSound();
     void PlayDeathEffect();
 
     int worth = 1;

@@ -32,6 +32,9 @@ public:
     // The player died.
     Event<> OnNeedRestart;
 
+    // The player of the running level, if there is one.
+    static Player* Current();
+
     void Initialize(const DamageEffectInfo& effectInfo, std::string templatePath);
 
     Vector3 AtackForce() const override;
@@ -109,6 +112,7 @@ private:
     void TakeEasyHit(int damage);
     void UpdateAfterCollision(int damage);
     void AbandonFight(const Fight& fight);
+    void GetUp();
     void ShowFight(const Fight& fight);
     void EndFight(const Fight& fight);
     void CancelPendingHits();
@@ -136,8 +140,7 @@ private:
     Handle<CanyonController> canyonController;
     std::string playerTemplatePath;
     bool isCanChangeScale = true;
-    bool isDying = false;  // a fatal bite waits for the death animation
-    bool isDown = false;   // between OnDown and OnUp
+    bool isDown = false;  // between OnDown and OnUp
     Object toggleEffectsId;
     Object takeDamageDelayId;
 

@@ -17,8 +17,7 @@ public:
     void Validate(Faults& faults) const override;
 
 private:
-    EnemyCreature& DropFood(float degrees) const;
-    void ScheduleLife(EnemyCreature& food) const;
+    void RemoveLater(EnemyCreature& food) const;
 
     Handle<EnemyCreature> foodTemplate;
     int amountOfFood = 0;

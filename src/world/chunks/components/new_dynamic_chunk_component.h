@@ -4,7 +4,7 @@
 #include "world/chunks/components/base_chunk_component.h"
 
 namespace engine {
-class AnimatorController;
+class AnimationController;
 }
 
 namespace game {
@@ -15,7 +15,7 @@ public:
     float spawnThreshold = 0.f;
     float speed = 0.f;
     float rotationSpeed = 0.f;
-    Handle<AnimatorController> animatorController;
+    Handle<AnimationController> animatorController;
     float sizeOfGrid = 0.f;
     float size = 0.f;
 
