@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game.h"
+#include "interface/animations/base_animation.h"
+
+namespace game {
+
+// A cover over a new scene that fades away and destroys itself.
+class FadeInWindow : public Component {
+public:
+    void Show();
+
+private:
+    void OnEnable() override;
+
+    bool isAutomatic = false;
+    Handle<BaseAnimation> transitionAnimation;
+
+    AUTHORED(FadeInWindow, Component, isAutomatic, transitionAnimation);
+};
+
+}  // namespace game
