@@ -2,7 +2,7 @@
 
 #include "core/evolution/evolution_state.h"
 #include "core/game.h"
-#include "meta/board/tables/evolution_prices.h"
+#include "meta/merge/tables/evolution_prices.h"
 
 namespace game {
 

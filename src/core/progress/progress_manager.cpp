@@ -3,7 +3,7 @@
 #include "core/progress/value_bar_index.h"
 #include "core/rewards/reward_values_common_data.h"
 #include "interface/windows/window_manager.h"
-#include "meta/board/saved_unit_info.h"
+#include "meta/merge/board/saved_unit_info.h"
 #include "publisher/facade/quor_kit_controller.h"
 
 namespace game {

@@ -5,13 +5,18 @@
 
 namespace game {
 
+// The spawn time of a unit that never waited in an egg.
+inline DateTime LongAgo() {
+    return DateTime::FromParts({.year = 2020});
+}
+
 // A date inside a saved record.
 struct SavedDateTime {
     std::string type = "DateTime";
     std::string iso;  // the packed form
 
     static SavedDateTime From(DateTime time) { return {.iso = Extensions::ToBinaryString(time)}; }
-    DateTime Value() const { return Extensions::ToDateTime(iso); }
+    DateTime Value() const { return Extensions::ToDateTime(iso, LongAgo()); }
 
     RECORD(Keyed("__type", type), iso);
 };
