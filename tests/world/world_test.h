@@ -2,7 +2,16 @@
 
 #include <fmt/format.h>
 
-#inc creature enemy_creature player quor_kit_default_config creature_chunk on_bonus_level_component terrain_generation_component enemy_spawner ground_chunk terrain_generator
+#include "creatures/creature/creature.h"
+#include "creatures/enemy/enemy_creature.h"
+#include "creatures/player/player.h"
+#include "publisher/facade/quor_kit_default_config.h"
+#include "world/chunks/components/on_bonus_level_component.h"
+#include "world/chunks/components/terrain_generation_component.h"
+#include "world/chunks/creature_chunk.h"
+#include "world/spawning/enemy_spawner.h"
+#include "world/terrain/ground_chunk.h"
+#include "world/terrain/terrain_generator.h"
 #include "game_support/matchers.h"
 #include "support/engine_test.h"
 

@@ -1,4 +1,7 @@
-#inc progress_manager level_by_chunk_generator spawn_new_creatures_component model_renderer
+#include "core/progress/progress_manager.h"
+#include "engine/render/model_renderer.h"
+#include "world/chunks/components/spawn_new_creatures_component.h"
+#include "world/chunks/level_by_chunk_generator.h"
 #include "world/world_test.h"
 
 namespace game {

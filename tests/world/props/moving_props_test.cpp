@@ -1,4 +1,8 @@
-#inc body breaking_obstacle breaking_obstacle_part circular_movement fish_follow_spline
+#include "engine/physics/body.h"
+#include "world/props/breaking_obstacle.h"
+#include "world/props/breaking_obstacle_part.h"
+#include "world/props/circular_movement.h"
+#include "world/props/fish_follow_spline.h"
 #include "world/world_test.h"
 
 namespace game {

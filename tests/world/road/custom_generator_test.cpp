@@ -1,4 +1,6 @@
-#inc custom_generator progress_manager new_levels_ab_tests
+#include "core/progress/progress_manager.h"
+#include "world/road/custom_generator.h"
+#include "world/road/new_levels_ab_tests.h"
 #include "world/world_test.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include <set>
 
-#inc mission_manager
+#include "core/modes/missions/mission_manager.h"
 #include "world/world_test.h"
 
 namespace game {

@@ -1,4 +1,6 @@
-#inc body navigation spline
+#include "engine/navigation/navigation.h"
+#include "engine/physics/body.h"
+#include "engine/spline/spline.h"
 #include "world/world_test.h"
 
 namespace game {

@@ -1,4 +1,6 @@
-#inc effect_handler game_window tweens
+#include "creatures/effects/effect_handler.h"
+#include "engine/tween/tweens.h"
+#include "interface/hud/game/game_window.h"
 #include "world/world_test.h"
 
 namespace game {
