@@ -5,15 +5,15 @@
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
+#include "game_support/matchers.h"
 #include "publisher/facade/quor_kit_default_config.h"
+#include "support/engine_test.h"
 #include "world/chunks/components/on_bonus_level_component.h"
 #include "world/chunks/components/terrain_generation_component.h"
 #include "world/chunks/creature_chunk.h"
 #include "world/spawning/enemy_spawner.h"
 #include "world/terrain/ground_chunk.h"
 #include "world/terrain/terrain_generator.h"
-#include "game_support/matchers.h"
-#include "support/engine_test.h"
 
 namespace game {
 
@@ -55,7 +55,8 @@ protected:
         chunk = SpawnChunk(chunkMembers);
         player = chunk->PlayerCreature()->Owner().GetComponent<Player>();
         Terrain().Initialize(*player, chunk->EvolutionStage(), chunk->GetChunkComponent<TerrainGenerationComponent>(),
-                             chunk->GetGenerationInfo(), nullptr, nullptr, chunk->IsNeedResetChunksAroundPlayer(), false);
+                             chunk->GetGenerationInfo(), nullptr, nullptr, chunk->IsNeedResetChunksAroundPlayer(),
+                             false);
         Spawner().Initialize(player->GetCreature(), 0.f, *chunk, chunk->GetGenerationInfo(), nullptr, nullptr);
     }
 
@@ -89,7 +90,9 @@ protected:
     Handle<Player> player;
 
 private:
-    static std::string AfterComma(std::string_view members) { return members.empty() ? "" : ", " + std::string(members); }
+    static std::string AfterComma(std::string_view members) {
+        return members.empty() ? "" : ", " + std::string(members);
+    }
 
     void AddCreature(std::string_view name, std::string_view base) {
         AddContent(fmt::format("templates/test/{}.json", name),

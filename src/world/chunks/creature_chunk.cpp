@@ -7,6 +7,7 @@
 #include "core/modes/bonus/bonus_level_by_chunk_info.h"
 #include "core/progress/progress_manager.h"
 #include "creatures/creature/creature.h"
+#include "meta/evolution/road_map/road_map_manager.h"
 #include "world/chunks/components/new_dynamic_chunk_component.h"
 #include "world/chunks/components/new_health_bar_chunk_component.h"
 #include "world/chunks/components/new_hunters_chunk_component.h"
@@ -95,6 +96,7 @@ void CreatureChunk::CheckOnBonusLevel() {
 }
 
 int CreatureChunk::DnkCountForCompleteLevel() const {
+    if (AbTestController::IsRareStatesAvailable()) return RoadMapManager::Instance().GetCurrentWinDnkCount(stage);
     return dnkCountForCompleteLevel;
 }
 

@@ -15,6 +15,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "interface/hud/game/key_bar.h"
+#include "meta/chestroom/chest_room_controller.h"
+#include "meta/evolution/states/game_meta_info.h"
+#include "meta/museum/super_creatures_room_controller.h"
 #include "world/chunks/creature_chunk.h"
 #include "world/keys/chest_key.h"
 #include "world/road/custom_generator.h"
@@ -42,7 +46,9 @@ void ChestKeySpawner::OnCreate() {
     chestKeyTransform->SetActive(false);
     keySaveInfo = CustomPrefs::GetObjectValue<KeySaveInfo>(PREFS_KEY_PICK_UP_ID);
 
+    KeyBar::OnMoveKeyBarDown.Add(this, &ChestKeySpawner::KeyBar_OnMoveKeyBarDown);
     LevelManager::OnLevelEnded.Add(this, &ChestKeySpawner::LevelManager_OnLevelEnded);
+    ChestRoomController::OnChestRoomEnter.Add(this, &ChestKeySpawner::SaveKeyInfo);
     BonusLevelController::OnBonusLevelEnd.Add(this, &ChestKeySpawner::BonusLevelController_OnBonusLevelEnd);
 }
 
@@ -53,7 +59,8 @@ void ChestKeySpawner::OnDestroy() {
 
 void ChestKeySpawner::Initialize(Player& player, CreatureChunk& chunk) {
     StopOffering();
-    const std::optional<KeySpawnInfoByLevel> info;
+    const GameMetaInfo* meta = gameMeta ? gameMeta.Get() : GameMetaInfo::Instance();
+    const auto info = meta->GetKeySpawnInfo(chunk.ChunkTemplate());
     if (info && IsKeyDue(chunk)) {
         UpdateKeySpawnInfo(*info);
         ShowKey(player, chunk.EvolutionStage());
@@ -218,7 +225,7 @@ void ChestKeySpawner::MoveKeyToBar() {
 Vector3 ChestKeySpawner::BarPositionInCamera() const {
     const SceneObject& eye = camera->Owner();
     const float depth = chestKeyTransform->Position().z - eye.Position().z;
-    const Vector3 slot(camera->PixelSize(), 0.f);
+    const Vector3 slot = KeyBar::KeyPosition();
     return eye.InverseTransformPoint(camera->ScreenToWorldPoint({slot.x, slot.y, depth}));
 }
 
@@ -241,7 +248,7 @@ void ChestKeySpawner::LevelManager_OnLevelEnded() {
 }
 
 void ChestKeySpawner::BonusLevelController_OnBonusLevelEnd() {
-    keySaveInfo.isFirstBonusLevelCompleted = true;
+    if (!SuperCreaturesRoomController::IsSuperCreatureChosen()) keySaveInfo.isFirstBonusLevelCompleted = true;
     SaveKeyInfo();
 }
 

@@ -6,6 +6,7 @@
 #include "core/level/base_level.h"
 #include "core/modes/bonus/bonus_level_controller.h"
 #include "core/progress/progress_manager.h"
+#include "meta/evolution/states/rare_state_manager.h"
 #include "world/chunks/creature_chunk.h"
 
 namespace game {
@@ -31,7 +32,7 @@ bool CanBePlayed(const Branches& road, const ChunkTable& table) {
 }
 
 bool AreRareChunksActive() {
-    return false;
+    return AbTestController::IsRareStatesAvailable() && RareStateManager::Instance().IsRareChunksActive();
 }
 
 int SavedChunkIndex() {
@@ -46,8 +47,9 @@ CreatureChunk& CustomGenerator::GetChunks() {
         return *testChunk;
     }
     const bool isRare = AreRareChunksActive();
-    currentChunkIndex = SavedChunkIndex();
-    currentEvolutionState = ProgressManager::EvolutionStateInBranch();
+    currentChunkIndex = isRare ? RareStateManager::Instance().RareChunkIndex() : SavedChunkIndex();
+    currentEvolutionState =
+        isRare ? RareStateManager::Instance().RareEvolutionState() : ProgressManager::EvolutionStateInBranch();
 
     if (BonusLevelController::IsBonusLevelAfterLevelEnd()) return ChunkOfCurrentState(currentChunkIndex - 1);
     if (!isRare) MoveToPlayableChunk();
@@ -83,7 +85,12 @@ BaseLevelInfo CustomGenerator::GetLevelInfo(const BaseLevel*) const {
 }
 
 void CustomGenerator::IncrementLevel() {
-    ProgressManager::SetChunkIndexInBranchesLogic(SavedChunkIndex() + 1);
+    if (AreRareChunksActive()) {
+        RareStateManager& rareStates = RareStateManager::Instance();
+        rareStates.SetRareChunkIndex(rareStates.RareChunkIndex() + 1);
+    } else {
+        ProgressManager::SetChunkIndexInBranchesLogic(SavedChunkIndex() + 1);
+    }
     ++currentChunkIndex;
 }
 

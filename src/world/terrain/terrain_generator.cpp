@@ -9,6 +9,7 @@
 #include "creatures/player/player.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_surface.h"
+#include "meta/evolution/replay/need_replay_with_select_window.h"
 #include "world/chunks/components/on_bonus_level_component.h"
 #include "world/chunks/components/on_reply_component.h"
 #include "world/chunks/components/terrain_generation_component.h"
@@ -40,6 +41,7 @@ bool IsAfterNewBonusLevel() {
 }  // namespace
 
 void TerrainGenerator::OnCreate() {
+    NeedReplayWithSelectWindow::OnReply.Add(this, &TerrainGenerator::NeedReplayWithSelectWindow_OnReply);
     Level::OnDestroyingPlayer.Add(this, &TerrainGenerator::Level_OnDestroyingPlayer);
     BonusLevelController::OnFeverModeStart.Add(this, &TerrainGenerator::BonusLevelController_OnFeverModeStart);
 }

@@ -12,7 +12,8 @@ TEST_F(CreatureChunkTest, NamesItselfForAnalytics) {
     CreatureChunk& bonus = SpawnChunk(R"("name": "Forest2", "CreatureChunk": {"chunkType": "Bonus"})");
     bonus.MissionHandled();
     EXPECT_EQ(bonus.ChunkNameForAnalytic(), "forest_2_bonus_mission");
-    EXPECT_EQ(Instantiate(*Resources::Load<CreatureChunk>("states/bacteria/chunk_1")).ChunkNameForAnalytic(), "bacteria_1");
+    EXPECT_EQ(Instantiate(*Resources::Load<CreatureChunk>("states/bacteria/chunk_1")).ChunkNameForAnalytic(),
+              "bacteria_1");
 }
 
 TEST_F(CreatureChunkTest, TakesASoundRemoteGoalForTheSavedIndex) {
@@ -44,7 +45,8 @@ TEST_F(CreatureChunkTest, AppliesOnlyTheNewComponentsThatAreSwitchedOn) {
 }
 
 TEST_F(CreatureChunkTest, NeverPicksAChestCarrierWhileChestsAreOff) {
-    AddContent("templates/test/carrier.json", R"({"extends": "test/food", "EnemyCreature": {"shouldSpawnChest": true}})");
+    AddContent("templates/test/carrier.json",
+               R"({"extends": "test/food", "EnemyCreature": {"shouldSpawnChest": true}})");
     Remote().are_chests_enabled = 0;
     auto* extras = SpawnChunk(R"("SpawnNewCreaturesComponent": {"creaturesToSpawn": [
         {"enemyCreature": "@test/carrier", "weight": 50}, {"enemyCreature": "@test/food"}]})")
@@ -74,7 +76,8 @@ TEST_F(CreatureChunkTest, LaysARowAndCombinesItsGrounds) {
     const auto behindTheLast = [](Vector3 last, BaseChunk& next, BaseChunk* previous) {
         return previous ? last + FORWARD * 2.f * next.MaxBoundsOffset().z : last;
     };
-    const std::vector<BaseChunk*> row = generator.GenerateChunks<BaseChunk>({strip, strip, strip}, behindTheLast, true, true);
+    const std::vector<BaseChunk*> row =
+        generator.GenerateChunks<BaseChunk>({strip, strip, strip}, behindTheLast, true, true);
 
     EXPECT_THAT(generator.ActiveChunks(), testing::ElementsAre(row[1], row[0], row[2]));
     EXPECT_THAT(generator.GroundRightUpPosition(), IsAt(2, 0, 10));

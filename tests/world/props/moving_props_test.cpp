@@ -41,7 +41,8 @@ TEST_F(MovingPropsTest, ACircleBreathesAndStops) {
 }
 
 TEST_F(MovingPropsTest, AShuttleGoesThereAndBack) {
-    const SceneObject& rider = *Spawn(R"({"extends": "world/props/shuttling", "let": {"seconds": 1, "rest": 0.5}})").Find("Rider");
+    const SceneObject& rider =
+        *Spawn(R"({"extends": "world/props/shuttling", "let": {"seconds": 1, "rest": 0.5}})").Find("Rider");
     StepSeconds(1.75f);
     EXPECT_THAT(rider.Position(), IsAt(0, 0, 4));
     EXPECT_THAT(rider.Forward(), IsAt(0, 0, 1));
@@ -52,7 +53,8 @@ TEST_F(MovingPropsTest, AShuttleGoesThereAndBack) {
 TEST_F(MovingPropsTest, AnObstacleBreaksOnceWhenItIsHitHardEnough) {
     for (const auto& [speed, expectedBreaks] : {std::pair(1.5f, 0), std::pair(6.f, 1)}) {
         auto& obstacle = Spawn<BreakingObstacle>(R"({"extends": "world/props/breakable"})");
-        auto& ball = Spawn<Body>(R"({"position": [0.5, 0.4, -1.5], "Body": {"useGravity": false}, "SphereCollider": {"radius": 0.3}})");
+        auto& ball = Spawn<Body>(
+            R"({"position": [0.5, 0.4, -1.5], "Body": {"useGravity": false}, "SphereCollider": {"radius": 0.3}})");
         int breaks = 0;
         obstacle.OnBreak.Add(&ball, [&] { ++breaks; });
         ball.SetVelocity(FORWARD * speed);

@@ -1,5 +1,5 @@
-#include "core/progress/progress_manager.h"
 #include "world/road/custom_generator.h"
+#include "core/progress/progress_manager.h"
 #include "world/road/new_levels_ab_tests.h"
 #include "world/world_test.h"
 
@@ -88,8 +88,8 @@ TEST_F(CustomGeneratorTest, PlaysTheRemoteTables) {
 TEST_F(CustomGeneratorTest, KeepsTheAuthoredTablesWhenTheRemoteOnesCannotBePlayed) {
     Deliver("", "");
     const size_t authoredStages = CustomGenerator::GetBranch(1).states.size();
-    for (const char* branches : {"{", "{}", R"({"branches": [{"states": []}]})", R"({"branches": [{"states": [17, 77]}]})",
-                                 R"({"branches": [{"states": [40]}]})"}) {
+    for (const char* branches : {"{", "{}", R"({"branches": [{"states": []}]})",
+                                 R"({"branches": [{"states": [17, 77]}]})", R"({"branches": [{"states": [40]}]})"}) {
         Deliver(branches, "");
         EXPECT_EQ(CustomGenerator::GetBranch(1).states.size(), authoredStages) << branches;
     }
@@ -98,10 +98,10 @@ TEST_F(CustomGeneratorTest, KeepsTheAuthoredTablesWhenTheRemoteOnesCannotBePlaye
         return fmt::format(R"({{"states": [{}], "jsonEvolutionChunksPaths": [{}]}})", states, lists);
     };
     const std::string sound = R"({"chunkPaths": ["states/bacteria/chunk_2"]})";
-    for (const std::string& chunks : {std::string("{}"), table("1", sound), table("17, 1", sound),
-                                      table("17, 17", sound + "," + sound), table("17", R"({"chunkPaths": []})"),
-                                      table("17", R"({"chunkPaths": ["../assets/Layers"]})"),
-                                      table("17", R"({"chunkPaths": ["world/spline"]})")}) {
+    for (const std::string& chunks :
+         {std::string("{}"), table("1", sound), table("17, 1", sound), table("17, 17", sound + "," + sound),
+          table("17", R"({"chunkPaths": []})"), table("17", R"({"chunkPaths": ["../assets/Layers"]})"),
+          table("17", R"({"chunkPaths": ["world/spline"]})")}) {
         Deliver(R"({"branches": [{"states": [17]}]})", chunks);
         EXPECT_EQ(&Road().GetChunks(), Resources::Load<CreatureChunk>("states/bacteria/chunk_0")) << chunks;
     }

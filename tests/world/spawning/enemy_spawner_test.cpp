@@ -65,7 +65,8 @@ TEST_F(EnemySpawnerTest, ADeathBringsTheSameFoodBackButNoHunters) {
 }
 
 TEST_F(EnemySpawnerTest, HuntersKeepToTheirRules) {
-    const std::string column = R"("isWithHunter": true, "yViewDistance": [3, 4], "specifyHunterSpawn": true, "spawnXOffset": 5, )";
+    const std::string column =
+        R"("isWithHunter": true, "yViewDistance": [3, 4], "specifyHunterSpawn": true, "spawnXOffset": 5, )";
     const std::pair<std::string, Cells> cases[] = {
         {R"("spawnHunterEvery": 3)", {{0, -3}, {0, -2}, {0, 3}}},
         {R"("spawnHunterEvery": 1, "noEnemiesSpawnRadius": 35)", {{0, 4}}},
@@ -112,7 +113,8 @@ TEST_F(EnemySpawnerTest, MixesOtherFoodInByWeight) {
     BuildWith(R"("spawnThreshold": 0)", R"("SpawnDifferentCreatureChunkComponent": {"rewriteAbTestCheck": true,
         "additionalCreatures": [{"creature": "@test/berry", "weight": 3}]}, )");
     const EnemyCreature* berry = Resources::Load<EnemyCreature>("test/berry");
-    const auto berries = std::ranges::count_if(Spawner().AllFoodsOnScene(), [&](auto food) { return food->PoolId() == berry; });
+    const auto berries =
+        std::ranges::count_if(Spawner().AllFoodsOnScene(), [&](auto food) { return food->PoolId() == berry; });
     EXPECT_NEAR(static_cast<float>(berries), 128 * 0.75f, 16.f);
 }
 

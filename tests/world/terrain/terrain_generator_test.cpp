@@ -20,7 +20,9 @@ protected:
         std::erase_if(enemies, [](EnemyCreature* enemy) { return !Spawner().TryGetEnemy(*enemy->GetCollider()); });
         return enemies;
     }
-    static bool IsPhysical(const GroundChunk* tile) { return !tile->Owner().GetComponentInChildren<Body>()->IsKinematic(); }
+    static bool IsPhysical(const GroundChunk* tile) {
+        return !tile->Owner().GetComponentInChildren<Body>()->IsKinematic();
+    }
 };
 
 TEST_F(TerrainGeneratorTest, LeavesNoGapInAnyDirectionAndReusesItsTiles) {
@@ -89,7 +91,8 @@ TEST_F(TerrainGeneratorTest, ACulledTileComesBackVisible) {
 }
 
 TEST_F(TerrainGeneratorTest, OnlyThePlayersTileIsPhysicalAlsoAfterADeath) {
-    AddTile("rocky", "", R"("Rock": {"Body": {"isKinematic": true, "useGravity": false}, "PhysicsObject": {"bodies": ["."]}})");
+    AddTile("rocky", "",
+            R"("Rock": {"Body": {"isKinematic": true, "useGravity": false}, "PhysicsObject": {"bodies": ["."]}})");
     Build(R"("let": {"tiles": ["test/rocky"]})");
     const auto expectOnly = [](int x, int y) {
         for (GroundChunk* tile : Scenes::FindAll<GroundChunk>()) EXPECT_EQ(IsPhysical(tile), tile == TileAt(x, y));
@@ -153,10 +156,12 @@ TEST_F(TerrainGeneratorTest, TheFeverSwapsPlacedEnemiesForBonusOnes) {
 }
 
 TEST_F(TerrainGeneratorTest, FillersRunOnceAndAddToTheTilesLists) {
-    AddContent("templates/test/nest.json", R"({"BaseGroundController": {}, "children": {"Egg": {"extends": "test/berry"}}})");
+    AddContent("templates/test/nest.json",
+               R"({"BaseGroundController": {}, "children": {"Egg": {"extends": "test/berry"}}})");
     AddContent("templates/test/crate.json", R"({"PhysicsObject": {}})");
     AddTile("filled", R"("GroundChunk": {"multiplyEnemyCreatureGenerationInfo": {"multiplyEnemyGenerationPoint": [
-        {"point": "Fillers", "multiplyEnemyTemplates": [[{}, 1]]}]}})", R"("Fillers": {
+        {"point": "Fillers", "multiplyEnemyTemplates": [[{}, 1]]}]}})",
+            R"("Fillers": {
         "CachedEnemyCreatures": {"cachedEnemyTemplate": "@test/berry", "positionInfo": [[[4, 0, 0]], [[-4, 0, 0]]]},
         "CachedEnemyCreatures#2": {"cachedEnemyTemplate": "@test/berry", "positionInfo": [[0]], "fillType": "BonusLevelEnemies"},
         "CachedEnemyCreatures#3": {"cachedEnemyTemplate": "@test/berry", "positionInfo": [[0]], "isNeedCreate": false},

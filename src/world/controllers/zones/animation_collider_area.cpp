@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
+#include "interface/hud/game/game_window.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ Global<AnimationColliderArea::NormalWalk> AnimationColliderArea::normalWalk;
 
 void AnimationColliderArea::OnCreate() {
     BaseGroundController::OnCreate();
+    GameWindow::OnJoystick.Add(this, &AnimationColliderArea::GameWindow_OnJoystick);
     LevelManager::OnLevelCreated.Add(this, &AnimationColliderArea::LevelManager_OnLevelCreated);
     LevelManager::OnLevelEnded.Add(this, &AnimationColliderArea::LevelManager_OnLevelEnded);
     for (const Handle<LocalTrigger>& trigger : triggers) {

@@ -6,6 +6,7 @@
 #include "creatures/markers/spawn_particle_on_trees_creature_type.h"
 #include "creatures/player/player.h"
 #include "engine/tween/tweens.h"
+#include "interface/hud/game/game_window.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void SpawnParticleOnTree::OnEnable() {
 void SpawnParticleOnTree::Initialize(Player& player) {
     BaseGroundController::Initialize(player);
     isNeedSpawnParticle = player.GetCreature().TryGetCreatureType<SpawnParticleOnTreesCreatureType>() != nullptr;
+    if (isNeedSpawnParticle) GameWindow::OnJoystick.Add(this, &SpawnParticleOnTree::GameWindow_OnJoystick);
 }
 
 void SpawnParticleOnTree::UpdateController(Vector3 playerHeadPosition) {
