@@ -1,0 +1,50 @@
+#include "interface/debug/debug_window.h"
+
+#include "core/progress/progress_manager.h"
+#include "engine/ui/ui.h"
+#include "interface/windows/window_manager.h"
+#include "meta/chestroom/chest_room_controller.h"
+#include "world/road/custom_generator.h"
+
+namespace game {
+
+REGISTER(DebugWindow);
+
+void DebugWindow::OnCreate() {
+    const bool isTesting = CustomGenerator::Instance()->IsTestLevel();
+    BaseDebugWindow::OnCreate();
+    isNeedOpenMenuScreen = WindowManager::Instance().IsWindowActive(WindowType::MenuScreen);
+    WindowManager::Instance().Hide(WindowType::MenuScreen);
+
+    CustomGenerator::Instance()->SetIsTestLevel(isTesting);
+    Bind(*isTestLevel, isTesting, [this](bool isOn) {
+        CustomGenerator& generator = *CustomGenerator::Instance();
+        generator.SetIsTestLevel(isOn && generator.IsTestLevel());
+        isTestLevel->SetOnWithoutNotify(generator.isTestLevel);
+    });
+    creaturesCountForEatenInputField->OnValueChanged.Add(this, [this](const std::string& text) {
+        if (const int count = ParseInt(text).value_or(0); count > 0) creaturesCountForEaten = count;
+    });
+    addDnkButton->OnClick.Add(this, [this] { ProgressManager::AddDnk(ParseInt(addDnkInputField->Text()).value_or(0)); });
+    showChestRoomButton->OnClick.Add(this, &DebugWindow::ShowChestRoom);
+}
+
+void DebugWindow::Hide(Action onComplete, bool isNeedDestroy) {
+    BaseDebugWindow::Hide(std::move(onComplete), isNeedDestroy);
+    if (isNeedOpenMenuScreen) WindowManager::Instance().ShowWindow(WindowType::MenuScreen);
+    OnDebugWindowClosed.Raise(creaturesCountForEaten);
+}
+
+void DebugWindow::ShowChestRoom() {
+    isNeedOpenMenuScreen = false;
+    Hide();
+    WindowManager& windows = WindowManager::Instance();
+    windows.Hide(WindowType::GameScreen);
+    ChestRoomController::OnChestRoomExit.Add(&windows, [&windows] {
+        ChestRoomController::OnChestRoomExit.Remove(&windows);
+        windows.ShowWindow(WindowType::GameScreen);
+    });
+    ChestRoomController::Instance().DebugShowChestRoom();
+}
+
+}  // namespace game
