@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "interface/debug/console_window.h"
 #include "interface/debug/fps_display.h"
+#include "meta/merge/merge_manager.h"
 #include "meta/museum/storage/super_creature_storage.h"
 #include "publisher/facade/quor_kit_controller.h"
 #include "world/road/custom_generator.h"
@@ -48,21 +49,14 @@ void SceneDebugWindow::AddSkipTickets() const {
     ProgressManager::AddSkipTicketsCount(change, "debug", /*shouldChangeUi=*/true);
 }
 
-// The old scene may store things as it goes (the board saves itself), so the store is emptied again in between.
 void SceneDebugWindow::ResetSavedData() {
-    static constexpr auto FORGET_EVERYTHING = [] {
-        SuperCreatureStorage::ClearDictionary();
-        ProgressManager::Reset();
-        CustomGenerator::Instance()->ResetLevelInfo();
-        Store::DeleteAll();
-    };
     ReloadGameScene();
-    FORGET_EVERYTHING();
-    const auto once = std::make_shared<Object>();
-    Scenes::OnActiveChanged.Add(once.get(), [once] {
-        Scenes::OnActiveChanged.Remove(once.get());
-        FORGET_EVERYTHING();
-    });
+    // The board would otherwise save itself into the emptied store as it goes.
+    if (MergeManager::IsInstanceExist()) MergeManager::Instance().SetShouldSavePrefs(false);
+    SuperCreatureStorage::ClearDictionary();
+    ProgressManager::Reset();
+    CustomGenerator::Instance()->ResetLevelInfo();
+    Store::DeleteAll();
     Hide();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/net/browser.h"
 #include "engine/ui/ui.h"
 #include "interface/windows/window_manager.h"
-#include "meta/board/tables/evolution_prices.h"
+#include "meta/merge/tables/evolution_prices.h"
 
 namespace game {
 
