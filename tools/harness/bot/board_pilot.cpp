@@ -58,7 +58,7 @@ bool BoardPilot::BuyUnit(const MergeManager& manager) {
 bool BoardPilot::MakeRoom(const MergeManager& manager) {
     if (!IsFull(manager) || ProgressManager::CoinsCount() < manager.GetCurrentPrice()) return false;
     const std::optional<LockedStonesInfo> stone = manager.CheckUnlockStoneInfo();
-    if (stone && ProgressManager::CoinsCount() >= stone->price && PressButton(finger, {"unlockStoneButton"})) {
+    if (stone && ProgressManager::CoinsCount() >= stone->unlockPrice && PressButton(finger, {"unlockStoneButton"})) {
         finger.Wait(PAUSE_BETWEEN_MOVES);
         return true;
     }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/level/level.h"
+#include "core/level/level_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/loop/application.h"
@@ -13,6 +15,9 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/ui.h"
 #include "harness/drive/object_report.h"
+#include "interface/windows/touch_manager.h"
+#include "world/chunks/creature_chunk.h"
+#include "world/road/custom_generator.h"
 
 namespace harness {
 
@@ -51,6 +56,20 @@ Json DescribeWith(const SceneObject& object, const char* key, Json value) {
     return description;
 }
 
+Json DescribeLevel() {
+    const Level* level = LevelManager::IsInstanceExist() ? LevelManager::Instance().CurrentLevel() : nullptr;
+    if (!level) return nullptr;
+    return {{"state", EnumName(level->chunk->EvolutionStage())}, {"chunk", CustomGenerator::Instance()->CurrentChunkIndex()},
+            {"started", level->IsLevelStarted()}, {"eaten", level->CreaturesConsumed()}, {"goal", level->chunk->CreaturesEatenForWin()}};
+}
+
+template <class Result>
+Json AsJson(const Result& result) {
+    Json json;
+    WriteValue(result, Writer(json));
+    return json;
+}
+
 }  // namespace
 
 Json Driver::Execute(std::string_view line) {
@@ -63,7 +82,7 @@ Json Driver::Execute(std::string_view line) {
         {"saved", &Driver::Saved},   {"buttons", &Driver::Buttons},
         {"shot", &Driver::Shot},     {"pause", &Driver::Pause},
         {"resume", &Driver::Resume}, {"clock", &Driver::ShiftClock},
-        {"stats", &Driver::Stats},   {"quit", &Driver::Quit},
+        {"stats", &Driver::Stats},   {"quit", &Driver::Quit}, {"autoplay", &Driver::Autoplay},
     };
     try {
         Arguments arguments(line);
@@ -144,7 +163,10 @@ Json Driver::PressKey(Arguments& arguments) {
 Json Driver::State(Arguments&) {
     Json scenes = Json::array();
     for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
-    return {{"scenes", scenes}, {"hash", StateHash()}};
+    Json windows = Json::array();
+    for (const WindowType type : OpenWindows()) windows.push_back(EnumName(type));
+    return {{"scenes", scenes}, {"windows", windows}, {"inputLocked", TouchManager::IsInputLocked()}, {"hash", StateHash()},
+            {"level", DescribeLevel()}};
 }
 
 Json Driver::Find(Arguments& arguments) {
@@ -215,6 +237,14 @@ Json Driver::Resume(Arguments&) {
 Json Driver::ShiftClock(Arguments& arguments) {
     Clock::Shift(TimeSpan::FromSeconds(arguments.Number("a number of seconds")));
     return {};
+}
+
+Json Driver::Autoplay(Arguments& arguments) {
+    const std::string_view extent = arguments.Word("\"level\" or \"game\"");
+    const auto seconds = static_cast<float>(arguments.Number("a number of seconds"));
+    if (extent == "level") return AsJson(bot.PlayLevel(seconds));
+    if (extent == "game") return AsJson(bot.PlayGame(seconds));
+    throw std::invalid_argument("expected \"level\" or \"game\"");
 }
 
 Json Driver::Stats(Arguments&) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "harness/bot/bot.h"
 #include "harness/drive/frame_meter.h"
 
 namespace harness {
@@ -36,10 +37,12 @@ private:
     Json Pause(Arguments& arguments);
     Json Resume(Arguments& arguments);
     Json ShiftClock(Arguments& arguments);
+    Json Autoplay(Arguments& arguments);
     Json Stats(Arguments& arguments);
     Json Quit(Arguments& arguments);
 
     FrameMeter frames;
+    Bot bot{frames};
     bool hasQuit = false;
 };
 

@@ -20,6 +20,7 @@ struct GallerySubject {
 constexpr GallerySubject GALLERY_SUBJECTS[] = {
     {"creatures", true,
      [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "creatures/,prey/,hunters/"); }},
+    {"worlds", true, PictureWorlds},
     {"windows", true, PictureWindows},
     {"models", false, PictureModels},
     {"clips", false, PictureClips},

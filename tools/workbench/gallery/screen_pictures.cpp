@@ -2,6 +2,8 @@
 
 #include "engine/loop/application.h"
 #include "engine/render/rendering.h"
+#include "harness/bot/bot.h"
+#include "harness/gallery/road_level.h"
 #include "harness/gallery/window_sample.h"
 #include "workbench/commands/screen_size.h"
 
@@ -37,6 +39,20 @@ void PictureWindows(ContactSheet& sheet, std::string_view request) {
         if (!chosen.Wants(sample.name)) continue;
         sample.Stage(chosen.size);
         sheet.Add(sample.name, Rendering::CaptureScreen());
+        Application::Quit();
+    }
+}
+
+void PictureWorlds(ContactSheet& sheet, std::string_view request) {
+    static constexpr float SECONDS_INTO_LEVEL = 9.f;
+    const ScreenRequest chosen(request);
+    for (const harness::RoadLevel& level : harness::RoadLevel::All()) {
+        const std::string name = level.chunkIndex == 0 ? EnumName(level.state) : level.Name();
+        if (request.empty() ? level.chunkIndex != 0 : !chosen.Wants(name)) continue;
+        level.Stage({.screenSize = chosen.size});
+        harness::FrameMeter frames;
+        harness::Bot(frames).PlayLevel(SECONDS_INTO_LEVEL);
+        sheet.Add(name, Rendering::CaptureScreen());
         Application::Quit();
     }
 }
