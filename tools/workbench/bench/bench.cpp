@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "workbench/bench/crowd_benchmark.h"
+#include "workbench/bench/game_benchmarks.h"
 
 namespace workbench {
 namespace {
@@ -15,7 +16,11 @@ struct Benchmark {
 };
 
 constexpr Benchmark BENCHMARKS[] = {
+    {"levels", RunLevelsBenchmark},
     {"crowd", RunCrowdBenchmark},
+    {"start", RunStartBenchmark},
+    {"render", RunRenderBenchmark},
+    {"soak", RunSoakBenchmark},
 };
 
 }  // namespace
