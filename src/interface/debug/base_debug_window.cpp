@@ -24,7 +24,8 @@ void AppendChunkNames(EvolutionState state, std::vector<std::string>& names) {
 
 int LevelsBeforeSavedBranch() {
     size_t count = 0;
-    for (int number = 1; number < std::min(ProgressManager::EvolutionBranchNumber(), CustomGenerator::BranchesCount()); ++number) {
+    for (int number = 1; number < std::min(ProgressManager::EvolutionBranchNumber(), CustomGenerator::BranchesCount());
+         ++number) {
         for (const EvolutionState state : CustomGenerator::GetBranch(number).states) {
             count += CustomGenerator::Instance()->GetChunksByEvolutionState(state).size();
         }
@@ -34,7 +35,9 @@ int LevelsBeforeSavedBranch() {
 
 }  // namespace
 
-void BaseDebugWindow::SetGenerator(int) { Store::DeleteKey("excluded_level_paths"); }
+void BaseDebugWindow::SetGenerator(int) {
+    Store::DeleteKey("excluded_level_paths");
+}
 
 void BaseDebugWindow::OnCreate() {
     SceneDebugWindow::OnCreate();
@@ -46,7 +49,9 @@ void BaseDebugWindow::OnCreate() {
          [](bool isOn) { WindowManager::Instance().SetIsNeedDisableUi(isOn); });
 }
 
-std::optional<float> BaseDebugWindow::ParseCoins(std::string_view text) const { return ParseInt(text); }
+std::optional<float> BaseDebugWindow::ParseCoins(std::string_view text) const {
+    return ParseInt(text);
+}
 
 void BaseDebugWindow::ListLevels() {
     std::vector<std::string> names;
@@ -81,7 +86,8 @@ void BaseDebugWindow::JumpToChosenLevel() {
         hasReachedPlayedState |= state == playedState;
         if (hasReachedPlayedState) EvolutionStateManager::Instance().EvolutionStateCompleted(state);
     }
-    ProgressManager::SetSummaryLastCompletedLevel(LevelsBeforeSavedBranch() + CustomGenerator::CompletedLevelsInCurrentBranch());
+    ProgressManager::SetSummaryLastCompletedLevel(LevelsBeforeSavedBranch() +
+                                                  CustomGenerator::CompletedLevelsInCurrentBranch());
     RareStateManager::Instance().SetIsRareChunksActive(false);
     Hide();
     ReloadGameScene();
@@ -104,7 +110,8 @@ void BaseDebugWindow::SetUpRareLevels() {
     ListRareChunks();
 
     rareLevelChoose->OnValueChanged.Add(this, &BaseDebugWindow::ChooseRareState);
-    rareChunksChoose->OnValueChanged.Add(this, [](int index) { RareStateManager::Instance().SetRareChunkIndex(index); });
+    rareChunksChoose->OnValueChanged.Add(this,
+                                         [](int index) { RareStateManager::Instance().SetRareChunkIndex(index); });
     chooseRareChunkButton->OnClick.Add(this, [this] {
         RareStateManager::Instance().SetIsRareChunksActive(true);
         ChooseRareState(rareLevelChoose->Value());

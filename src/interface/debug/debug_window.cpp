@@ -25,7 +25,8 @@ void DebugWindow::OnCreate() {
     creaturesCountForEatenInputField->OnValueChanged.Add(this, [this](const std::string& text) {
         if (const int count = ParseInt(text).value_or(0); count > 0) creaturesCountForEaten = count;
     });
-    addDnkButton->OnClick.Add(this, [this] { ProgressManager::AddDnk(ParseInt(addDnkInputField->Text()).value_or(0)); });
+    addDnkButton->OnClick.Add(this,
+                              [this] { ProgressManager::AddDnk(ParseInt(addDnkInputField->Text()).value_or(0)); });
     showChestRoomButton->OnClick.Add(this, &DebugWindow::ShowChestRoom);
 }
 

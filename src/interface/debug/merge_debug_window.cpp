@@ -25,7 +25,8 @@ void MergeDebugWindow::OnCreate() {
 }
 
 void MergeDebugWindow::ListChunks(int stateIndex) {
-    const size_t count = CustomGenerator::Instance()->GetChunksByEvolutionState(SavedBranchStates().at(stateIndex)).size();
+    const size_t count =
+        CustomGenerator::Instance()->GetChunksByEvolutionState(SavedBranchStates().at(stateIndex)).size();
     std::vector<std::string> numbers;
     for (size_t i = 0; i < count; ++i) numbers.push_back(std::to_string(i));
     chunkIndexDropdown->SetOptions(std::move(numbers));
@@ -51,7 +52,8 @@ void MergeDebugWindow::CompleteSequence() {
     ProgressManager::SetShouldShowRestart(true);
     ProgressManager::SetCanShowRestart(true);
     ProgressManager::SetMuseumUnitsCount(ProgressManager::MuseumUnitsCount() + 1);
-    SuperCreaturesRoomController::Instance().ShowRoom(/*shouldShowNewUnitWindow=*/true, ProgressManager::MuseumUnitsCount());
+    SuperCreaturesRoomController::Instance().ShowRoom(/*shouldShowNewUnitWindow=*/true,
+                                                      ProgressManager::MuseumUnitsCount());
 }
 
 }  // namespace game

@@ -14,11 +14,14 @@ void RateUsWindow::OnCreate() {
     rateButton->OnClick.Add(this, &RateUsWindow::RateButton_OnClick);
     laterButton->OnClick.Add(this, [this] { Hide(); });
     laterButton->SetEnabled(false);
-    Tweens::Sequence(&laterButtonId).Interval(laterButtonAnimation->ShowTime()).Call([this] { laterButton->SetEnabled(true); });
+    Tweens::Sequence(&laterButtonId).Interval(laterButtonAnimation->ShowTime()).Call([this] {
+        laterButton->SetEnabled(true);
+    });
     WindowManager::Instance().HideAllValueBars();
 }
 
-// The stars have an id of their own: killing the window's tweens could cut off its show, and with it the lock's release.
+// The stars have an id of their own: killing the window's tweens could cut off its show, and with it the lock's
+// release.
 void RateUsWindow::ChangeStar(int number) {
     Tweens::Kill(&starsId);
     for (const auto& star : starsButtonAnimation) star->Hide(/*isImmediately=*/true);
@@ -33,7 +36,8 @@ void RateUsWindow::ChangeStar(int number) {
 
 void RateUsWindow::RateButton_OnClick() {
     Hide();
-    if (currentRate >= LOWEST_RATE_FOR_STORE) Browser::Open(fmt::format("https://{}{}?id={}", storeHost, STORE_PAGE, PACKAGE_ID));
+    if (currentRate >= LOWEST_RATE_FOR_STORE)
+        Browser::Open(fmt::format("https://{}{}?id={}", storeHost, STORE_PAGE, PACKAGE_ID));
 }
 
 void RateUsWindow::Hide(Action onComplete, bool isNeedDestroy) {

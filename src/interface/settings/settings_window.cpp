@@ -30,7 +30,9 @@ void SettingsWindow::CloseButton_OnClick() {
     Hide();
 }
 
-void SettingsButton::OnCreate() { customButton->OnClick().Add(this, &SettingsButton::Open); }
+void SettingsButton::OnCreate() {
+    customButton->OnClick().Add(this, &SettingsButton::Open);
+}
 
 void SettingsButton::Open() {
     WindowManager& windows = WindowManager::Instance();
@@ -42,7 +44,8 @@ void SettingsButton::Open() {
 }
 
 void SettingsButton::RequestOverlayCamera(bool isNeeded) {
-    if (ObjectOverUICameraController::IsInstanceExist()) ObjectOverUICameraController::Instance().EnabledCamera(isNeeded, this);
+    if (ObjectOverUICameraController::IsInstanceExist())
+        ObjectOverUICameraController::Instance().EnabledCamera(isNeeded, this);
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@ namespace game {
 
 REGISTER(SocialNetworkButton);
 
-bool SocialNetworkButton::IsFollowedInNetwork() const { return CustomPrefs::GetBool(Key(), false); }
+bool SocialNetworkButton::IsFollowedInNetwork() const {
+    return CustomPrefs::GetBool(Key(), false);
+}
 
 // Not at creation: the badge's animation must have been created first.
 void SocialNetworkButton::OnStart() {

@@ -13,9 +13,13 @@ namespace {
 
 constexpr float PAUSE_BETWEEN_MOVES = 0.35f;
 
-bool IsChest(const UnitInfo& unit) { return dynamic_cast<const MergeChest*>(&unit) != nullptr; }
+bool IsChest(const UnitInfo& unit) {
+    return dynamic_cast<const MergeChest*>(&unit) != nullptr;
+}
 
-bool IsFull(const MergeManager& manager) { return manager.UnitsInfo().size() >= manager.TransformsToSpawn().size(); }
+bool IsFull(const MergeManager& manager) {
+    return manager.UnitsInfo().size() >= manager.TransformsToSpawn().size();
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ private:
     int64_t startFrame = Time::Frame();
 };
 
-bool IsOpen(WindowType type) { return std::ranges::count(OpenWindows(), type) > 0; }
+bool IsOpen(WindowType type) {
+    return std::ranges::count(OpenWindows(), type) > 0;
+}
 
 }  // namespace
 
@@ -92,10 +94,10 @@ void Bot::MakeOneMove(float secondsLeft) {
 // Takes what is free, and declines the rest. Where there is no money, claiming means an ad.
 bool Bot::AnswerWindows() {
     if (IsOpen(WindowType::NoMoneyWindow)) return PressButton(finger, {"closeButton"});
-    return PressButton(finger, {"freeRewardButton", "usualButton", "claimWithoutX3Button", "dnkClaimWithoutMultiplierButton",
-                                "dnkClaimButton", "continueWithoutDnkLogicButton", "claimButton", "laterButton",
-                                "laterCustomButton", "closeButton", "continueButton", "chestRoomBackButton", "backButton",
-                                "screenButton"});
+    return PressButton(
+        finger, {"freeRewardButton", "usualButton", "claimWithoutX3Button", "dnkClaimWithoutMultiplierButton",
+                 "dnkClaimButton", "continueWithoutDnkLogicButton", "claimButton", "laterButton", "laterCustomButton",
+                 "closeButton", "continueButton", "chestRoomBackButton", "backButton", "screenButton"});
 }
 
 bool Bot::OpenChestOfRoom() {

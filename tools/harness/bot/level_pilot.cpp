@@ -27,7 +27,8 @@ constexpr float COST_OF_A_PLACE = 8.f;
 }  // namespace
 
 LevelPilot::LevelPilot(Level& played) : level(played) {
-    AimObjectComponentSystem::OnClosestAimUpdated.Add(this, [this](Vector3, Vector3 point, Sprite*, Sprite*) { aim = point; });
+    AimObjectComponentSystem::OnClosestAimUpdated.Add(
+        this, [this](Vector3, Vector3 point, Sprite*, Sprite*) { aim = point; });
 }
 
 Vector3 LevelPilot::ChooseDirection() {
@@ -57,7 +58,8 @@ void LevelPilot::Survey() {
         if (!aim) Consider(place->Owner(), COST_OF_A_PLACE, best);
     }
     const bool isOffTheWay = aim && best && Distance(best->object->Position(), *aim) > Length(Offset(*aim));
-    const Handle<SceneObject> chosen = best && !isOffTheWay && !(aim && best->cost > COST_OF_A_PLACE) ? best->object : nullptr;
+    const Handle<SceneObject> chosen =
+        best && !isOffTheWay && !(aim && best->cost > COST_OF_A_PLACE) ? best->object : nullptr;
     if (chosen != target) {
         target = chosen;
         lastProgressTime = Time::Now();
@@ -70,13 +72,15 @@ void LevelPilot::Consider(SceneObject& object, float extraCost, std::optional<Go
     if (shunned != shunnedUntil.end() && shunned->second > Time::Now()) return;
     const Vector3 offset = Offset(object.Position());
     const float turn = Angle(level->player->Owner().Forward(), offset) / 180.f;
-    const float cost = Length(offset) + extraCost + turn * COST_OF_TURNING_ROUND + (target == &object ? 0.f : COST_OF_CHANGING_MIND);
+    const float cost =
+        Length(offset) + extraCost + turn * COST_OF_TURNING_ROUND + (target == &object ? 0.f : COST_OF_CHANGING_MIND);
     if (cost < (best ? best->cost : FARTHEST_GOAL)) best = Goal{object, cost};
 }
 
 bool LevelPilot::IsThreat(const EnemyCreature& enemy) const {
     const Creature& creature = enemy.GetCreature();
-    return !enemy.IsAim() && creature.Damage() > 0 && (enemy.IsHunter() || creature.Size() > level->playerCreature->Size());
+    return !enemy.IsAim() && creature.Damage() > 0 &&
+           (enemy.IsHunter() || creature.Size() > level->playerCreature->Size());
 }
 
 // Coming nearer, eating and being held by a scripted action all count as progress.
@@ -88,7 +92,8 @@ void LevelPilot::GiveUpWhatLeadsNowhere() {
         nearestToTarget = distance;
         lastProgressTime = Time::Now();
     }
-    const bool isPlaceUsed = target->GetComponent<BaseGroundController>() && !level->playerCreature->IsMoveAndRotateEnabled();
+    const bool isPlaceUsed =
+        target->GetComponent<BaseGroundController>() && !level->playerCreature->IsMoveAndRotateEnabled();
     if (isPlaceUsed || Time::Now() - lastProgressTime > PATIENCE_WITH_TARGET) {
         shunnedUntil[std::exchange(target, nullptr)] = Time::Now() + SHUN_TIME;
     }
@@ -119,6 +124,8 @@ Vector3 LevelPilot::GetUnstuck(Vector3 direction) {
     return Time::Now() < detourUntil ? AngleAxis(detourAngle, UP) * direction : direction;
 }
 
-Vector3 LevelPilot::Offset(Vector3 point) const { return ProjectOnPlane(point - level->player->Owner().Position(), UP); }
+Vector3 LevelPilot::Offset(Vector3 point) const {
+    return ProjectOnPlane(point - level->player->Owner().Position(), UP);
+}
 
 }  // namespace harness

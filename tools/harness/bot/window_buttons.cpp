@@ -19,7 +19,8 @@ Button* ButtonInField(const Component& holder, std::string_view fieldName) {
 
 bool IsHeldAs(const Button& button, std::string_view fieldName) {
     const BaseWindow* window = button.Owner().GetComponentInParent<BaseWindow>();
-    return window && std::ranges::any_of(window->Owner().GetComponentsInChildren<Component>(), [&](const Component* holder) {
+    return window &&
+           std::ranges::any_of(window->Owner().GetComponentsInChildren<Component>(), [&](const Component* holder) {
                return holder->Class()->callOrder > ENGINE_CALL_ORDER && ButtonInField(*holder, fieldName) == &button;
            });
 }

@@ -59,8 +59,11 @@ Json DescribeWith(const SceneObject& object, const char* key, Json value) {
 Json DescribeLevel() {
     const Level* level = LevelManager::IsInstanceExist() ? LevelManager::Instance().CurrentLevel() : nullptr;
     if (!level) return nullptr;
-    return {{"state", EnumName(level->chunk->EvolutionStage())}, {"chunk", CustomGenerator::Instance()->CurrentChunkIndex()},
-            {"started", level->IsLevelStarted()}, {"eaten", level->CreaturesConsumed()}, {"goal", level->chunk->CreaturesEatenForWin()}};
+    return {{"state", EnumName(level->chunk->EvolutionStage())},
+            {"chunk", CustomGenerator::Instance()->CurrentChunkIndex()},
+            {"started", level->IsLevelStarted()},
+            {"eaten", level->CreaturesConsumed()},
+            {"goal", level->chunk->CreaturesEatenForWin()}};
 }
 
 template <class Result>
@@ -74,15 +77,16 @@ Json AsJson(const Result& result) {
 
 Json Driver::Execute(std::string_view line) {
     static const std::map<std::string_view, Json (Driver::*)(Arguments&)> COMMANDS{
-        {"step", &Driver::Step},     {"down", &Driver::Down},
-        {"move", &Driver::Move},     {"up", &Driver::Up},
-        {"tap", &Driver::Tap},       {"key", &Driver::PressKey},
-        {"state", &Driver::State},   {"find", &Driver::Find},
-        {"tree", &Driver::Tree},     {"texts", &Driver::Texts},
-        {"saved", &Driver::Saved},   {"buttons", &Driver::Buttons},
-        {"shot", &Driver::Shot},     {"pause", &Driver::Pause},
-        {"resume", &Driver::Resume}, {"clock", &Driver::ShiftClock},
-        {"stats", &Driver::Stats},   {"quit", &Driver::Quit}, {"autoplay", &Driver::Autoplay},
+        {"step", &Driver::Step},         {"down", &Driver::Down},
+        {"move", &Driver::Move},         {"up", &Driver::Up},
+        {"tap", &Driver::Tap},           {"key", &Driver::PressKey},
+        {"state", &Driver::State},       {"find", &Driver::Find},
+        {"tree", &Driver::Tree},         {"texts", &Driver::Texts},
+        {"saved", &Driver::Saved},       {"buttons", &Driver::Buttons},
+        {"shot", &Driver::Shot},         {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume},     {"clock", &Driver::ShiftClock},
+        {"stats", &Driver::Stats},       {"quit", &Driver::Quit},
+        {"autoplay", &Driver::Autoplay},
     };
     try {
         Arguments arguments(line);
@@ -165,7 +169,10 @@ Json Driver::State(Arguments&) {
     for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
     Json windows = Json::array();
     for (const WindowType type : OpenWindows()) windows.push_back(EnumName(type));
-    return {{"scenes", scenes}, {"windows", windows}, {"inputLocked", TouchManager::IsInputLocked()}, {"hash", StateHash()},
+    return {{"scenes", scenes},
+            {"windows", windows},
+            {"inputLocked", TouchManager::IsInputLocked()},
+            {"hash", StateHash()},
             {"level", DescribeLevel()}};
 }
 

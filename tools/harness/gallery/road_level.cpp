@@ -7,7 +7,9 @@ namespace harness {
 
 using namespace game;
 
-std::string RoadLevel::Name() const { return fmt::format("{}_{}", EnumName(state), chunkIndex); }
+std::string RoadLevel::Name() const {
+    return fmt::format("{}_{}", EnumName(state), chunkIndex);
+}
 
 void RoadLevel::Stage(ApplicationSettings settings) const {
     static constexpr int LEVELS_BEHIND = 8;  // past the first levels' hints, and far enough for missions

@@ -16,11 +16,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark BENCHMARKS[] = {
-    {"levels", RunLevelsBenchmark},
-    {"crowd", RunCrowdBenchmark},
-    {"start", RunStartBenchmark},
-    {"render", RunRenderBenchmark},
-    {"soak", RunSoakBenchmark},
+    {"levels", RunLevelsBenchmark}, {"crowd", RunCrowdBenchmark}, {"start", RunStartBenchmark},
+    {"render", RunRenderBenchmark}, {"soak", RunSoakBenchmark},
 };
 
 }  // namespace

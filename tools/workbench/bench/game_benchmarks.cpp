@@ -24,7 +24,8 @@ template <class Work>
 double MillisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::round(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count()) / 1e3;
+    return std::round(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count()) /
+           1e3;
 }
 
 double ResidentMegabytes() {
@@ -97,8 +98,10 @@ void RunRenderBenchmark(const ApplicationSettings& settings) {
     });
     const Json stats = frames.TakeStats();
     Application::Quit();
-    PrintFigures({{"name", "render"}, {"fps", std::round(PICTURES * 1e4 / milliseconds) / 10.0},
-                  {"drawCalls", stats["drawCalls"]}, {"triangles", stats["triangles"]}});
+    PrintFigures({{"name", "render"},
+                  {"fps", std::round(PICTURES * 1e4 / milliseconds) / 10.0},
+                  {"drawCalls", stats["drawCalls"]},
+                  {"triangles", stats["triangles"]}});
 }
 
 void RunSoakBenchmark(const ApplicationSettings& settings) {
@@ -110,9 +113,14 @@ void RunSoakBenchmark(const ApplicationSettings& settings) {
     int lap = 0;
     LevelManager::OnLevelStarted.Add(&bot, [&] {
         if (lap++ % 10 != 0) return;
-        PrintFigures({{"name", "soak"}, {"lap", lap}, {"seconds", std::round(Time::RealNow())}, {"residentMb", ResidentMegabytes()},
-                      {"objects", frames.TakeStats()["objects"]}, {"tweens", Tweens::Count()},
-                      {"subscriptions", EventBase::SubscriptionCount()}, {"errors", Log::ErrorCount()}});
+        PrintFigures({{"name", "soak"},
+                      {"lap", lap},
+                      {"seconds", std::round(Time::RealNow())},
+                      {"residentMb", ResidentMegabytes()},
+                      {"objects", frames.TakeStats()["objects"]},
+                      {"tweens", Tweens::Count()},
+                      {"subscriptions", EventBase::SubscriptionCount()},
+                      {"errors", Log::ErrorCount()}});
     });
     bot.PlayGame(SECONDS);
     PrintFigures({{"name", "soak"}, {"laps", lap}, {"residentMb", ResidentMegabytes()}, {"errors", Log::ErrorCount()}});

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/math/min_max_value.h"
+#include "engine/tween/tween.h"
 #include "meta/merge/units/unit_rank.h"
 
 namespace engine {
