@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, W, A, S, D, Escape, Enter, Backspace, Space, F1, V, Count };
+enum class Key { Left, Right, Up, Down, W, A, S, D, Escape, Enter, Backspace, Space, F1, C, V, Count };
 
 struct PointerInput {
     enum class Phase { Down, Move, Up };

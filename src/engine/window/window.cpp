@@ -46,6 +46,7 @@ constexpr std::array<KeyBinding, 16> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left
                                                    {SDL_SCANCODE_KP_ENTER, Key::Enter},
                                                    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
                                                    {SDL_SCANCODE_SPACE, Key::Space},
+                                                   {SDL_SCANCODE_C, Key::C},
                                                    {SDL_SCANCODE_V, Key::V},
                                                    {SDL_SCANCODE_F1, Key::F1}}};
 

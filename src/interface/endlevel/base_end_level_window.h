@@ -30,20 +30,21 @@ protected:
     }
 
     // Stores the coins when they have landed, before `onEnded`. The label, which may be none, counts down to 0.
-    void FlyCoins(float reward, Vector3 startPosition, Handle<Label> label, Action onEnded);
-    // Only for show: the bar counts up from `startValue`, and in the end shows what is stored.
-    void FlyDnk(int startValue, int reward, const SceneObject& start, std::optional<CoinAnimationInfo> settings,
-                Action onEnded);
+    void FlyCoins(float reward, Vector2 screenStart, Handle<Label> label, Action onEnded);
+    // Flies both parts of a reward, and stores the extra one when they have landed.
+    void FlyDnk(int alreadyStored, int extra, const SceneObject& start, Action onEnded);
+    // What the DNA bar shows until a reward that is stored already has flown into it.
+    static float DnkWithout(int reward);
     static void PlayCompletedSound();
 
     Handle<Label> coinText;  // may be none
-    CoinAnimationInfo currentCoinAnimationInfo;
     ClaimGate claimGate;
     bool isAdsDnkButtonClicked = false;
 
 private:
     std::string addedTextInCoins;  // in front of the number
     EffectGenerateInfo shineEffectGenerateInfo;
+    std::optional<CoinAnimationInfo> currentCoinAnimationInfo;  // for the DNA; when left out, its bar's own
 
     AUTHORED(BaseEndLevelWindow, BaseWindow, coinText, addedTextInCoins, shineEffectGenerateInfo,
              currentCoinAnimationInfo);

@@ -24,8 +24,8 @@ public:
     static constexpr std::string_view GIFT_PRIZE_TEXT = "???";
     static constexpr const char* LEVEL_COMPLETE_INCOM = "level_complete_income";
 
-    // Once: the coins, where on the screen they start, the label that counts them down, and what to run afterwards.
-    Event<float, Vector3, Label*, const Action&> OnClaim;
+    // Once: the coins, where on the screen they start, and the label that counts them down.
+    Event<float, Vector2, Label*> OnClaim;
 
     // Its claims pass through the window's gate.
     void SetUp(float coinsCount, ClaimGate& gate);
@@ -39,7 +39,11 @@ public:
     void Validate(Faults& faults) const override;
 
 private:
-    void OnStart() override;
+    static constexpr const char* FREE_ROULETTE_INCOME = "free_roulette_income";
+    static constexpr const char* ADS_ROULETTE_INCOME = "ads_roulette_income";
+    static constexpr const char* ROULETTE_RESULT = "roulette_result";
+
+    void OnCreate() override;
     void DrawGift();
     void Show();
     void MoveArrow();
@@ -52,7 +56,7 @@ private:
     void FreeRewardButton_OnClick();
     void UsualButton_OnClick();
     void ClaimAtArrow();
-    void OpenGift();
+    void OpenGift(const std::string& place);
     void ReportClaim(float multiplier, float reward, const std::string& place, const std::string& extra) const;
     void RaiseClaim(float reward, const SceneObject& start, Label& label);
 

@@ -25,6 +25,7 @@ public:
     void Hide(Action onComplete = {}, bool isNeedDestroy = true) override;
 
 private:
+    static constexpr const char* ADS_LEVEL_INCOME = "ads_level_income";
     static constexpr int ADS_COINS_MULTIPLIER = 3;
     static constexpr float BAR_HIDE_DELAY = 0.5f;
 
@@ -37,9 +38,9 @@ private:
     void ShowDnkBeforeLevel();
     static bool HasNextStagePrice();
     static bool IsDnkMultiplierOffered();
+    int EarnedDnk() const;
     int DnkAdsReward() const;
     float PayableCoins(float reward) const;
-    std::array<CustomButton*, 3> DnkButtons() const;
 
     void ClaimButton_OnClick();
     void FreeClaimButton_OnClick();
@@ -47,13 +48,13 @@ private:
     void DnkClaimButton_OnClick();
     void DnkClaimAdsButton_OnClick();
     void ContinueButton_OnClick();
-    void CoinRouletteController_OnClaim(float reward, Vector3 startPosition, Label* label, const Action& completion);
+    void CoinRouletteController_OnClaim(float reward, Vector2 screenStart, Label* label);
     void ChestRoomController_OnChestRoomEnter();
 
     void ClaimMoney(const std::string& placement, int multiplier, const SceneObject& start, Label& label);
     void AddReward();
-    void Collect(float coins, Vector3 coinsStart, Label* coinsLabel, const SceneObject& dnkStart);
-    void CollectDnk(const SceneObject& start, Action onEnded);
+    void Collect(float coins, Vector2 coinsStart, Label* coinsLabel, const SceneObject& dnkStart);
+    void PayWithoutFlight() const;
     void DisableButtons();
     void Leave();
     void ClaimButtonPressed();

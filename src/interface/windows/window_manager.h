@@ -86,6 +86,7 @@ public:
     ShareAction CountUp(int valueBarIndex, float startValue);
     // The point FLIGHT_DEPTH in front of the main camera that an interface element covers.
     static Vector3 FlightPoint(const SceneObject& element);
+    static Vector3 FlightPoint(Vector2 screenPoint);
 
     void Validate(Faults& faults) const override;
 

@@ -11,7 +11,7 @@ public:
     void Show();
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
 
     bool isAutomatic = false;
     Handle<BaseAnimation> transitionAnimation;

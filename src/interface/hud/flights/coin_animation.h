@@ -7,6 +7,7 @@
 #include "interface/hud/flights/flight_info.h"
 
 namespace engine {
+class Camera;
 class UiRect;
 }  // namespace engine
 
@@ -25,10 +26,11 @@ public:
     static constexpr int CALL_ORDER = 100;  // after the camera has moved
 
     // Without `camera` the points are the canvas's. `tapSpeed` is the factor by which a tap speeds the icon up.
-    void Initialize(Vector3 position, const CoinAnimationInfo& settings, float coinCount, SceneObject* camera,
+    void Initialize(Vector3 position, const CoinAnimationInfo& settings, float coinCount, Camera* camera,
                     float tapSpeed);
     void StartAnimation(Vector3 endPosition, const ShareAction& onStartFly, ShareAction onEndFly);
     void SpeedUp();
+    bool IsFlat() const { return static_cast<bool>(picture); }
     float CurrentMultiply() const { return currentMultiply; }
     bool IsMoveAvailable() const { return isMoveAvailable; }
 
@@ -47,10 +49,11 @@ private:
     MinMaxVector3 minMaxPositionOffset;  // of the point where it appears
     AnimationInfo scaleAnimationInfo;
     Handle<UiRect> uiRect;  // when set, a start on the canvas is its anchored position
+    Handle<SceneObject> picture;  // when set, a flat look that stays on the canvas over the icon
 
     CoinAnimationInfo info;
     float coinsCount = 0.f;
-    Handle<SceneObject> relativeCamera;
+    Handle<Camera> relativeCamera;
     Vector3 point;
     std::array<Vector3, 3> points;
     ShareAction endMoveCallback;
@@ -62,7 +65,7 @@ private:
     Tween scaleTween;
 
     AUTHORED(CoinAnimation, Component, endPositionType, minMaxOffset, radius, innerRadius, minMaxPositionOffset,
-             scaleAnimationInfo, uiRect);
+             scaleAnimationInfo, uiRect, picture);
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ protected:
 private:
     struct Flight;
 
-    void OnStart() override;
+    void KeepIconsAtTheirOwnSize();
     Camera* RenderCamera() const;
     Routine Spawn(std::shared_ptr<Flight> flight);
     void AddIcon(Flight& flight, float share);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/pools/simple_pool.h"
 #include "interface/animations/base_animation.h"
 
 namespace engine {
@@ -34,11 +35,12 @@ class AnnouncerController : public Component {
     static constexpr int POOL_COUNT = 10;
 
     void OnCreate() override;
-    void OnDestroy() override;
     void EnemyCreature_OnEnemyDestroyed(EnemyCreature& creature);
 
     Handle<AnnouncerElement> announcerElementTemplate;
     Vector2 announcerOffset;  // canvas units
+
+    SimplePool<AnnouncerElement> pool;
 
     AUTHORED(AnnouncerController, Component, announcerElementTemplate, announcerOffset);
 };

@@ -28,6 +28,7 @@ private:
     void OnStart() override { ShowVariant(isFirstOnStart); }
     void OnUpdate() override;
     void PlayIntro(const AnimationList& intro, float controlsDelay, float counterDelay, float countDownDelay);
+    void ShowTimeUntilTitleHides();
     void ShowVariant(bool isFirst);
     void BonusLevelController_OnFeverModeStart();
     void BonusLevelController_OnBonusLevelEnd();

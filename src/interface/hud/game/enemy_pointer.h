@@ -18,9 +18,10 @@ public:
     // Where a line from the middle of the screen leaves it, kept `margin` inside. The origin is at the lower left.
     static Vector2 EdgePoint(Vector2 direction, Vector2 screenSize, Vector2 margin);
 
-    void SetIcon(Sprite* icon, bool isAim);
-    // Without a sprite, the default one.
-    void SetArrow(Sprite* sprite);
+    // Without a sprite, the authored one.
+    void SetIcon(Sprite* icon);
+    // Without a sprite, the default one, or else that of the kind of target.
+    void SetArrow(Sprite* sprite, bool isAim);
     // In degrees, anticlockwise from straight up.
     void RotatePointer(float newAngle);
     // Glides there, or appears there when it was hidden.
@@ -28,6 +29,8 @@ public:
     void Hide();
 
 private:
+    void OnLateUpdate() override;
+
     Handle<UiImage> iconImage;
     Handle<SceneObject> arrowTransform;
     Handle<UiImage> arrowImage;
@@ -36,7 +39,8 @@ private:
     Handle<UiRect> pointerUiRect;
     Handle<Sprite> defaultArrowSprite;
 
-    Handle<Sprite> currentSprite;
+    Handle<Sprite> authoredIcon;
+    Vector2 target;
 
     AUTHORED(EnemyPointer, Component, iconImage, arrowTransform, arrowImage, enemyArrowSprite, aimArrowSprite,
              pointerUiRect, defaultArrowSprite);

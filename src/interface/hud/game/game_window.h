@@ -40,6 +40,10 @@ private:
     void OnFixedUpdate() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    template <class Part>
+    Part& AddPart(const Part& original) {
+        return Instantiate(original, safeArea);
+    }
     void JoystickTick() const;
     void OfferAimPopup();
     void CreateInfiniteGameUi(InfiniteGameComponentSystem& system);
@@ -48,6 +52,7 @@ private:
     void HomeButton_OnClick();
 
     Handle<Joystick> joystick;
+    Handle<SceneObject> safeArea;  // holds what is made from the templates
     Handle<ProgressBar> progressBarTemplate;
     Handle<ObjectAimPopup> objectAimPopupTemplate;
     Handle<InfiniteGameUi> infiniteGameUiTemplate;
@@ -68,7 +73,7 @@ private:
     Handle<InfiniteGameUi> infiniteGameUi;
     MovementType playerMovementType = MovementType::Transform;
 
-    AUTHORED(GameWindow, BaseGameWindow, joystick, progressBarTemplate, objectAimPopupTemplate, infiniteGameUiTemplate,
+    AUTHORED(GameWindow, BaseGameWindow, joystick, safeArea, progressBarTemplate, objectAimPopupTemplate, infiniteGameUiTemplate,
              bonusLevelUIControllerTemplate, missionPopupTemplate, delayToShowAimPopup, enemyPointer, aimPointer,
              pointerXOffset, pointerYOffset, keyBar, homeButton, isCanEvolveButtonShown);
 };

@@ -20,7 +20,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void GameWindow_OnJoystick(Vector2 direction);
-    void Leave();
 
     Handle<BaseAudioRequester> startMenuAudioRequester;
 

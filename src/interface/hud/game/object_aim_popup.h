@@ -16,6 +16,7 @@ namespace game {
 class ObjectAimPopup : public Component {
 public:
     static constexpr std::string_view GO_TO_TEXT_KEY = "go_to";
+    static constexpr std::string_view FIND_ALL_TEXT_KEY = "aim_find_all";
 
     static inline Event<> OnClose;
 

@@ -35,6 +35,7 @@ private:
     // The dot, counting from 1, of a bonus level that still lies ahead.
     static std::optional<int> FindBonusDot();
     void UpdateVisual(const ProgressStage& stage, std::optional<int> bonusDot);
+    static void AddStateIcon(EvolutionState state, const UiRect& circle);
     void CompleteLevel(const ProgressStage& stage, std::optional<int> bonusDot);
     void MarkDots(int count, bool isImmediately);
     void ScaleDownForBigAmountOfStages();

@@ -41,7 +41,9 @@ private:
     float durationOfFill = 0.f;
     std::vector<int> sizesForText;  // by the text's length, from the shortest
     Handle<UiRect> horizontalLayoutGroup;
+    Handle<UiImage> aimImage;  // in that row, inactive until it is given its icon
     int textSizeWithIcon = 0;
+    float widthWithIcon = 0.f;
 
     // Each score takes `images` to another alpha, until `timeToRestore` seconds after the last.
     bool fadeEnabled = false;
@@ -67,7 +69,7 @@ private:
 
     AUTHORED(ScoreCanvas, BaseScoreCanvas, isWithoutNumbers, leftScoreText, rightScoreText, fillImage,
              longFillImageSprite, fillBackGroundImage, longFillBackGroundImageSprite, durationOfFill, sizesForText,
-             horizontalLayoutGroup, textSizeWithIcon, fadeEnabled, images, fadeDuration, timeToRestore,
+             horizontalLayoutGroup, aimImage, textSizeWithIcon, widthWithIcon, fadeEnabled, images, fadeDuration, timeToRestore,
              alphaChannelForFade, endAnimationScale, endAnimationColor, curve, duration);
 };
 
