@@ -14,7 +14,8 @@ void Announcer::Show() {
     for (const auto& animation : chosen.showHideAnimations) showTime += animation->ShowTime();
     BaseAnimationExtensions::Show(chosen.showHideAnimations);
     chosen.image->SetSprite(Extensions::RandomValue(chosen.announcerSprites));
-    Tweens::Sequence(this).Interval(showTime).Call([chosen] { BaseAnimationExtensions::Hide(chosen.showHideAnimations); });
+    Tweens::Sequence(this).Interval(showTime).Call(
+        [chosen] { BaseAnimationExtensions::Hide(chosen.showHideAnimations); });
 }
 
 }  // namespace game

@@ -12,10 +12,10 @@ void ClaimGate::ClaimThroughAd(const std::string& placement, Action onSuccess, A
     if (!IsOpen()) return;
     isAdPending = true;
     AdsManager::ShowRewarded(placement, WhileAlive([=, this](bool isRewarded) {
-        if (!std::exchange(isAdPending, false) || isClosed) return;
-        isClosed = isRewarded;
-        if (const Action& outcome = isRewarded ? onSuccess : onFailure) outcome();
-    }));
+                                 if (!std::exchange(isAdPending, false) || isClosed) return;
+                                 isClosed = isRewarded;
+                                 if (const Action& outcome = isRewarded ? onSuccess : onFailure) outcome();
+                             }));
 }
 
 }  // namespace game

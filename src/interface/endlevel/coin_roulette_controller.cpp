@@ -169,7 +169,8 @@ std::string CoinRouletteController::GetStringMultiplier(float multiplier) {
 }
 
 void CoinRouletteController::Validate(Faults& faults) const {
-    faults.Require(!usualMinMaxAngleLimits.empty() && !giftMinMaxAngleLimits.empty(), "each dial needs its whole range");
+    faults.Require(!usualMinMaxAngleLimits.empty() && !giftMinMaxAngleLimits.empty(),
+                   "each dial needs its whole range");
     faults.Require(moveArrowAnimationInfo.duration > 0.f, "a swing must take some time");
 }
 

@@ -15,7 +15,8 @@ void LoseWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
     reviveButton->OnClick().Add(this, &LoseWindow::ReviveButton_OnClick);
     circleEulerAngles = circleUiRect->Owner().LocalEulerAngles();
     ShowTimeLeft(1.f);
-    Tweens::Value(this, 1.f, 0.f, static_cast<float>(timeForRestart), [this](float fraction) { ShowTimeLeft(fraction); })
+    Tweens::Value(this, 1.f, 0.f, static_cast<float>(timeForRestart),
+                  [this](float fraction) { ShowTimeLeft(fraction); })
         .Ease(curveForTimer)
         .OnComplete([this] {
             if (claimGate.Close()) Close(false);

@@ -100,9 +100,7 @@ void WinWindow::SetUpNextStageBlock() {
     const EvolutionState nearState = CustomGenerator::GetNextStateOnBranchedLogic();
     EvolutionStateManager& states = EvolutionStateManager::Instance();
     dnkCountForNextStateText->SetText(std::to_string(states.GetDnkCountForEvolutionState(nearState)));
-    if (const UiImage* image = states.GetUnlockStateWinWindowImage(nearState)) {
-        Instantiate(*image, parentTransformForNextUnlockedStateImage).GetRect().FillParent();
-    }
+    parentTransformForNextUnlockedStateImage->SetSprite(states.GetUnlockStateWinWindowImage(nearState));
     block.RebuildLayout();
 }
 

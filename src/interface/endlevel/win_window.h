@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class UiImage;
 class UiRect;
 }  // namespace engine
 
@@ -68,7 +69,7 @@ private:
     // The next stage's price, as a block and as a bubble.
     Handle<Label> dnkCountForNextStateText;
     Handle<UiRect> transformForForceUpdateAfterSetDnkCountForNextState;
-    Handle<SceneObject> parentTransformForNextUnlockedStateImage;
+    Handle<UiImage> parentTransformForNextUnlockedStateImage;
     Handle<BaseAnimation> neededDnkCountBubbleShowHideAnimation;
     Handle<UiRect> neededDnkCountBubbleUiRect;
     Handle<Label> neededDnkCountForNextStageText;

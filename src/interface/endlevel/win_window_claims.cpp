@@ -94,7 +94,8 @@ void WinWindow::Collect(float coins, Vector2 coinsStart, Label* coinsLabel, cons
 
 void WinWindow::DisableButtons() {
     for (Button* button : {adsButtonClaim, buttonClaim, freeButtonClaim}) button->SetEnabled(false);
-    for (CustomButton* button : {dnkClaimAdsButton, dnkClaimButton, dnkClaimWithoutMultiplierButton, continueWithoutDnkLogicButton}) {
+    for (CustomButton* button :
+         {dnkClaimAdsButton, dnkClaimButton, dnkClaimWithoutMultiplierButton, continueWithoutDnkLogicButton}) {
         button->Lock();
         button->Hide();
     }
@@ -109,10 +110,13 @@ void WinWindow::Leave() {
 
     // Not tied to the window, whose hide would end it.
     WindowManager& windows = WindowManager::Instance();
-    Tweens::Sequence(windows).Interval(BAR_HIDE_DELAY).Call([&windows] {
-        windows.HideValueBar(COINS_BAR_INDEX);
-        windows.HideValueBar(DNK_BAR_INDEX);
-    }).BindTo(this);
+    Tweens::Sequence(windows)
+        .Interval(BAR_HIDE_DELAY)
+        .Call([&windows] {
+            windows.HideValueBar(COINS_BAR_INDEX);
+            windows.HideValueBar(DNK_BAR_INDEX);
+        })
+        .BindTo(this);
 
     const TweenSequence handOver = Tweens::Sequence(this).Interval(progressBarAnimation->HideTime());
     if (BonusLevelController::IsBonusLevelAfterLevelEnd()) {
@@ -123,7 +127,8 @@ void WinWindow::Leave() {
 }
 
 void WinWindow::ClaimButtonPressed() {
-    if (!ChestRoomController::IsInstanceExist() || !ChestRoomController::Instance().IsNeedShowChestRoom()) return ClaimAll();
+    if (!ChestRoomController::IsInstanceExist() || !ChestRoomController::Instance().IsNeedShowChestRoom())
+        return ClaimAll();
     LevelManager::IsCurrentLevelNeedDestroyAfterCreatureRoom = true;
     ChestRoomController::Instance().StartChestChooseState();
 }

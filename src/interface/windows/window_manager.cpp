@@ -124,7 +124,8 @@ void WindowManager::Validate(Faults& faults) const {
         faults.Require(window && window->GetWindowType() == entry.windowType,
                        Format("\"{0}\" must be a window of the type that it is registered for", entry.windowPath));
     }
-    faults.Require(valueBarTemplates.size() == DNK_BAR_INDEX + 1, "valueBarTemplates are those of coins, tickets and DNA");
+    faults.Require(valueBarTemplates.size() == DNK_BAR_INDEX + 1,
+                   "valueBarTemplates are those of coins, tickets and DNA");
     faults.Require(valueControllers.size() == valueBarTemplates.size(), "each bar needs one of valueControllers");
     faults.Require(!chestValueBar || chestFlyValueUiController, "chestValueBar needs a chestFlyValueUiController");
 }

@@ -10,7 +10,8 @@
 namespace game {
 
 void WindowManager::CreateValueBars() {
-    for (const auto& original : valueBarTemplates) currentValueBars.emplace_back(Instantiate(*original, coinBarTransform));
+    for (const auto& original : valueBarTemplates)
+        currentValueBars.emplace_back(Instantiate(*original, coinBarTransform));
     currentValueControllers = valueControllers;
     if (!chestValueBar) return;
     for (RewardType type : RewardValuesCommonData::AllChestTypes) {
@@ -118,8 +119,8 @@ void WindowManager::Start3DValueAnimation(float startValue, float reward, int va
                                 .canSpeedUpOnTouch = canSpeedUpOnTouch};
     Tweens::After(this, delayForStartValueAnimation, [=, this] {
         ShowValueBar(valueBarIndex);
-        StartValueCollectedAnimation(startPosition, reward,
-                                     {.animationEnded = finish, .onEndFly = CountUp(valueBarIndex, startValue)}, options);
+        StartValueCollectedAnimation(
+            startPosition, reward, {.animationEnded = finish, .onEndFly = CountUp(valueBarIndex, startValue)}, options);
     });
 }
 

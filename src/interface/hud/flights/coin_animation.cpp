@@ -9,6 +9,14 @@ namespace game {
 
 REGISTER(CoinAnimation);
 
+namespace {
+
+float ViewHeightAt(const Camera& camera, float depth) {
+    return Distance(camera.ViewportToWorldPoint({0.f, 0.f, depth}), camera.ViewportToWorldPoint({0.f, 1.f, depth}));
+}
+
+}  // namespace
+
 void CoinAnimation::Initialize(Vector3 position, const CoinAnimationInfo& settings, float coinCount, Camera* camera,
                                float tapSpeed) {
     constexpr float SEED_SCALE = 0.001f;
@@ -20,15 +28,19 @@ void CoinAnimation::Initialize(Vector3 position, const CoinAnimationInfo& settin
     currentMultiply = 1.f;
     currentTime = 0.f;
     isMoveAvailable = false;
-    point = StartPoint(position + minMaxPositionOffset.RandomValue());
+    unit = camera ? ViewHeightAt(*camera, position.z) : 1.f;
+    point = StartPoint(position + minMaxPositionOffset.RandomValue() * unit);
     Owner().SetLocalScale(Vector3(SEED_SCALE));
     if (picture) picture->SetLocalScale(SafeDivide(ONE, Owner().Parent()->LocalScale()));
     Place();
 
     const AnimationInfo& scatter = info.startMoveAnimationInfo;
-    moveTween = Tweens::Value(this, point, GetRandomPosition(point), scatter.duration, [this](Vector3 at) { point = at; })
-                    .Ease(scatter.curve);
-    scaleTween = Tweens::Scale(Owner(), info.normalScale, scaleAnimationInfo.duration).Ease(scaleAnimationInfo.curve).Id(this);
+    moveTween = Tweens::Value(this, point, point + RandomScatter() * unit, scatter.duration, [this](Vector3 at) {
+                    point = at;
+                }).Ease(scatter.curve);
+    scaleTween = Tweens::Scale(Owner(), info.normalScale * (picture ? 1.f : unit), scaleAnimationInfo.duration)
+                     .Ease(scaleAnimationInfo.curve)
+                     .Id(this);
 }
 
 Vector3 CoinAnimation::StartPoint(Vector3 position) {
@@ -37,18 +49,18 @@ Vector3 CoinAnimation::StartPoint(Vector3 position) {
     return Owner().Position();
 }
 
-Vector3 CoinAnimation::GetRandomPosition(Vector3 startPosition) const {
-    if (endPositionType == RandomEndPositionType::Normal) return startPosition + minMaxOffset.RandomValue();
+Vector3 CoinAnimation::RandomScatter() const {
+    if (endPositionType == RandomEndPositionType::Normal) return minMaxOffset.RandomValue();
     Vector2 offset = Random::InsideUnitCircle() * radius;
     if (Length(offset) < innerRadius) offset = Normalized(offset) * Random::Range(innerRadius, radius);
     const bool isUpright = endPositionType == RandomEndPositionType::CircleY;
-    return startPosition + (isUpright ? Vector3(offset, 0.f) : Vector3(offset.x, 0.f, offset.y));
+    return isUpright ? Vector3(offset, 0.f) : Vector3(offset.x, 0.f, offset.y);
 }
 
 void CoinAnimation::StartAnimation(Vector3 endPosition, const ShareAction& onStartFly, ShareAction onEndFly) {
     moveTween.Kill();
     const Vector3 bend = MinMaxVector3{info.minBezieOffset, info.maxBezieOffset}.RandomValue();
-    points = {point, (point + endPosition) / 2.f + bend, endPosition};
+    points = {point, (point + endPosition) / 2.f + bend * unit, endPosition};
     endMoveCallback = std::move(onEndFly);
     isMoveAvailable = true;
     if (onStartFly) onStartFly(coinsCount);

@@ -14,7 +14,8 @@ class UiRect;
 namespace game {
 
 // One icon of a flight: it pops up, scatters, waits, and then follows a curve to its end.
-// In the world its points are in the frame of a camera, so that it keeps its place on the screen.
+// In the world its points are in the frame of a camera, so that it keeps its place on the screen, and
+// authored lengths count in heights of the view, so that a flight looks the same through any camera.
 class CoinAnimation : public Component {
 public:
     enum class RandomEndPositionType {
@@ -40,7 +41,7 @@ private:
     void Advance();
     void Place();
     Vector3 StartPoint(Vector3 position);
-    Vector3 GetRandomPosition(Vector3 startPosition) const;
+    Vector3 RandomScatter() const;
 
     RandomEndPositionType endPositionType = RandomEndPositionType::Normal;
     MinMaxVector3 minMaxOffset;
@@ -48,12 +49,13 @@ private:
     float innerRadius = 0.f;
     MinMaxVector3 minMaxPositionOffset;  // of the point where it appears
     AnimationInfo scaleAnimationInfo;
-    Handle<UiRect> uiRect;  // when set, a start on the canvas is its anchored position
+    Handle<UiRect> uiRect;        // when set, a start on the canvas is its anchored position
     Handle<SceneObject> picture;  // when set, a flat look that stays on the canvas over the icon
 
     CoinAnimationInfo info;
     float coinsCount = 0.f;
     Handle<Camera> relativeCamera;
+    float unit = 1.f;
     Vector3 point;
     std::array<Vector3, 3> points;
     ShareAction endMoveCallback;

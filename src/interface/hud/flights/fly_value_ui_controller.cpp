@@ -70,7 +70,8 @@ void FlyValueUiController::StartAnimation(Vector3 startCoinPosition, Vector3 end
 }
 
 void FlyValueUiController::KeepIconsAtTheirOwnSize() {
-    if (const SceneObject* parent = Owner().Parent()) Owner().SetLocalScale(SafeDivide(ONE, Vector3(parent->WorldScale().x)));
+    if (const SceneObject* parent = Owner().Parent())
+        Owner().SetLocalScale(SafeDivide(ONE, Vector3(parent->WorldScale().x)));
 }
 
 Camera* FlyValueUiController::RenderCamera() const {

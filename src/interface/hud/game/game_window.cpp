@@ -151,7 +151,8 @@ void GameWindow::MissionManager_OnNeedShowUi(const Mission::ViewModel& view, con
 void GameWindow::HomeButton_OnClick() {
     if (RunningLevel()->IsLevelEnded()) return;
     homeButton->Hide();
-    QuorKitController::TrackLevelFailed(LevelManager::CurrentLevelNumber(), RunningLevel()->chunk->ChunkNameForAnalytic());
+    QuorKitController::TrackLevelFailed(LevelManager::CurrentLevelNumber(),
+                                        RunningLevel()->chunk->ChunkNameForAnalytic());
     QuorKitController::ShowInterstitial(AD_INTERSTITIAL_BACK_HOME);
     CutsceneController::Instance().OpenSceneAfterFade(CutsceneController::MAIN_SCENE_NAME);
 }

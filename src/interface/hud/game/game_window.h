@@ -73,9 +73,9 @@ private:
     Handle<InfiniteGameUi> infiniteGameUi;
     MovementType playerMovementType = MovementType::Transform;
 
-    AUTHORED(GameWindow, BaseGameWindow, joystick, safeArea, progressBarTemplate, objectAimPopupTemplate, infiniteGameUiTemplate,
-             bonusLevelUIControllerTemplate, missionPopupTemplate, delayToShowAimPopup, enemyPointer, aimPointer,
-             pointerXOffset, pointerYOffset, keyBar, homeButton, isCanEvolveButtonShown);
+    AUTHORED(GameWindow, BaseGameWindow, joystick, safeArea, progressBarTemplate, objectAimPopupTemplate,
+             infiniteGameUiTemplate, bonusLevelUIControllerTemplate, missionPopupTemplate, delayToShowAimPopup,
+             enemyPointer, aimPointer, pointerXOffset, pointerYOffset, keyBar, homeButton, isCanEvolveButtonShown);
 };
 
 }  // namespace game

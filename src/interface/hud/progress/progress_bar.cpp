@@ -22,7 +22,7 @@ void ProgressBar::OnStart() {
 ProgressStage ProgressBar::GetCurrentStage() {
     int completed = 0;
     const auto& chunks = CustomGenerator::GetCurrentEvolutionChunks(completed);
-    const bool isRare = AbTestController::IsRareStatesAvailable() && RareStateManager::IsRareChunksActive();
+    const bool isRare = AbTestController::IsRareStatesAvailable() && RareStateManager::Instance().IsRareChunksActive();
     return {.currentStage = chunks.empty() ? EvolutionState::None : chunks.front()->EvolutionStage(),
             .nextStage = isRare ? EvolutionState::None : CustomGenerator::GetNextStateOnBranchedLogic(),
             .amountOfLevels = static_cast<int>(chunks.size()) + 1,
@@ -48,16 +48,12 @@ void ProgressBar::UpdateVisual(const ProgressStage& stage, std::optional<int> bo
     MarkDots(stage.amountOfCompleted + (hasReachedBonus ? 1 : 0), true);
     if (dotCount > 0) progressBarStages[Clamp(stage.amountOfCompleted, 1, dotCount) - 1]->SetCurrent2();
 
-    AddStateIcon(stage.currentStage, *leftCircle);
-    AddStateIcon(stage.nextStage, *rightCircle);
+    const EvolutionStateManager& states = EvolutionStateManager::Instance();
+    leftImage->SetSprite(states.GetEvolutionStateProgressBarIconImage(stage.currentStage));
+    rightImage->SetSprite(states.GetEvolutionStateProgressBarIconImage(stage.nextStage));
     if (stage.amountOfCompleted >= stage.amountOfLevels) incompleteRightCircleAnimation->Show();
     uiRect->RebuildLayout();
     ScaleDownForBigAmountOfStages();
-}
-
-void ProgressBar::AddStateIcon(EvolutionState state, const UiRect& circle) {
-    const UiImage* icon = EvolutionStateManager::Instance().GetEvolutionStateProgressBarIconImage(state);
-    if (icon) Instantiate(*icon, &circle.Owner()).GetRect().FillParent();
 }
 
 void ProgressBar::CompleteLevel(const ProgressStage& stage, std::optional<int> bonusDot) {

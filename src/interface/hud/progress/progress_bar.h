@@ -5,6 +5,7 @@
 #include "interface/animations/base_animation.h"
 
 namespace engine {
+class UiImage;
 class UiRect;
 }  // namespace engine
 
@@ -35,7 +36,6 @@ private:
     // The dot, counting from 1, of a bonus level that still lies ahead.
     static std::optional<int> FindBonusDot();
     void UpdateVisual(const ProgressStage& stage, std::optional<int> bonusDot);
-    static void AddStateIcon(EvolutionState state, const UiRect& circle);
     void CompleteLevel(const ProgressStage& stage, std::optional<int> bonusDot);
     void MarkDots(int count, bool isImmediately);
     void ScaleDownForBigAmountOfStages();
@@ -45,13 +45,15 @@ private:
     Handle<ProgressBarStage> progressBarStageTemplate;
     Handle<UiRect> leftCircle;
     Handle<UiRect> rightCircle;
+    Handle<UiImage> leftImage;
+    Handle<UiImage> rightImage;
     Handle<BaseAnimation> incompleteRightCircleAnimation;  // when the state's last level is done
     bool isOnWinWindow = false;                            // counts the level that was just won
 
     std::vector<Handle<ProgressBarStage>> progressBarStages;
 
     AUTHORED(ProgressBar, Component, showHideAnimations, uiRect, progressBarStageTemplate, leftCircle, rightCircle,
-             incompleteRightCircleAnimation, isOnWinWindow);
+             leftImage, rightImage, incompleteRightCircleAnimation, isOnWinWindow);
 };
 
 }  // namespace game

@@ -49,7 +49,8 @@ void HealthBar::RemoveLostHearts() {
         UiImage& heart = *fullHeartsImages.back();
         fullHeartsImages.pop_back();
         heart.SetEnabled(false);
-        if (isEffectEnabled) Instantiate(*destroyHeartEffect, heart.Owner().Position(), NO_ROTATION, &Owner()).PlayEffect(true);
+        if (isEffectEnabled)
+            Instantiate(*destroyHeartEffect, heart.Owner().Position(), NO_ROTATION, &Owner()).PlayEffect(true);
         isReady = true;
         OnHealthBarReady.Raise();
     }

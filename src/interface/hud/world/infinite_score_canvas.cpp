@@ -24,7 +24,8 @@ void InfiniteScoreCanvas::DressForStage() {
     const auto* look = EvolutionStatesCommonData::GetData(LevelManager::Instance().level->chunk->EvolutionStage());
     if (!look) return;
     if (look->overrideInfiniteScoreCanvasBackground) backgroundImage->SetSprite(look->scoreCanvasBackgroundSprite);
-    if (look->overrideInfiniteAnnouncerBackground) announcerBackgroundImage->SetSprite(look->infiniteAnnouncerBackground);
+    if (look->overrideInfiniteAnnouncerBackground)
+        announcerBackgroundImage->SetSprite(look->infiniteAnnouncerBackground);
     if (look->foodIconSprite) foodIconImage->SetSprite(look->foodIconSprite);
 }
 
@@ -41,10 +42,11 @@ void InfiniteScoreCanvas::ShowAnnouncer(float startValue, float reward, RewardTy
     FlyPrize(startValue, reward, rewardType);
 
     Tweens::Kill(this);
-    BaseAnimationExtensions::Show(showHideAnnouncerAnimations, WhileAlive([this] {
-        const float hideTime = BaseAnimationExtensions::Hide(showHideAnnouncerAnimations);
-        Tweens::Sequence(this).Interval(hideTime).Call([this] { announcerCanvas->SetEnabled(false); });
-    }));
+    BaseAnimationExtensions::Show(
+        showHideAnnouncerAnimations, WhileAlive([this] {
+            const float hideTime = BaseAnimationExtensions::Hide(showHideAnnouncerAnimations);
+            Tweens::Sequence(this).Interval(hideTime).Call([this] { announcerCanvas->SetEnabled(false); });
+        }));
 }
 
 void InfiniteScoreCanvas::FlyPrize(float startValue, float reward, RewardType rewardType) const {
@@ -52,8 +54,8 @@ void InfiniteScoreCanvas::FlyPrize(float startValue, float reward, RewardType re
     const Vector3 eye = CameraController::Instance().GetCamera().Owner().Position();
     const Vector3 start = eye + Normalized(rewardImage->Owner().Position() - eye) * distanceFromCameraForValueFly;
     if (IsChest(rewardType)) {
-        return windows.Start3DValueAnimation(startValue, reward, WindowManager::GetChestValueBarIndex(rewardType), start,
-                                             delayForStartValueAnimation, {}, false);
+        return windows.Start3DValueAnimation(startValue, reward, WindowManager::GetChestValueBarIndex(rewardType),
+                                             start, delayForStartValueAnimation, {}, false);
     }
     const auto keepBarForEndWindow = [] {
         const Level* level = LevelManager::Instance().CurrentLevel();

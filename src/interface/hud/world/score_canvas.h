@@ -69,8 +69,8 @@ private:
 
     AUTHORED(ScoreCanvas, BaseScoreCanvas, isWithoutNumbers, leftScoreText, rightScoreText, fillImage,
              longFillImageSprite, fillBackGroundImage, longFillBackGroundImageSprite, durationOfFill, sizesForText,
-             horizontalLayoutGroup, aimImage, textSizeWithIcon, widthWithIcon, fadeEnabled, images, fadeDuration, timeToRestore,
-             alphaChannelForFade, endAnimationScale, endAnimationColor, curve, duration);
+             horizontalLayoutGroup, aimImage, textSizeWithIcon, widthWithIcon, fadeEnabled, images, fadeDuration,
+             timeToRestore, alphaChannelForFade, endAnimationScale, endAnimationColor, curve, duration);
 };
 
 }  // namespace game
