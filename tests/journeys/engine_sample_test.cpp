@@ -19,7 +19,7 @@ protected:
         dino = Scenes::FindFirst<NavigationAgent>();
         Scenes::FindFirst<NavigationSurface>()->Build(ZERO);
         SceneObject& goal = *Scenes::Active().Top().Find("Goal");
-        goal.AddComponent<LocalTrigger>().OnEnter.Add(this, [this] { ++arrivals; });
+        goal.AddComponent<LocalTrigger>().OnEnterTrigger.Add(this, [this] { ++arrivals; });
         Scenes::Active().Top().Find("Canvas/Row/Go")->GetComponent<Button>()->OnClick.Add(this, [this, &goal] {
             dino->SetDestination(goal.Position());
             dino->Owner().GetComponent<Animator>()->SetFloat(AnimationId("Speed"), 6.f);
