@@ -35,7 +35,8 @@ TEST_F(EngineSample, ATapSendsTheCreatureRoundTheRockIntoTheTrigger) {
     const Json buttons = driver.Execute("buttons")["objects"];
     ASSERT_EQ(buttons.size(), 2u);
     ASSERT_EQ(buttons[1]["text"], "Go!");
-    driver.Execute(fmt::format("down {} {}", buttons[1]["screen"][0].get<float>(), buttons[1]["screen"][1].get<float>()));
+    driver.Execute(
+        fmt::format("down {} {}", buttons[1]["screen"][0].get<float>(), buttons[1]["screen"][1].get<float>()));
     driver.Execute("up");
 
     float widestSwerve = 0.f;

@@ -32,7 +32,7 @@ struct KeyBinding {
     Key key;
 };
 
-constexpr std::array<KeyBinding, 16> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left},
+constexpr std::array<KeyBinding, 17> KEY_BINDINGS{{{SDL_SCANCODE_LEFT, Key::Left},
                                                    {SDL_SCANCODE_RIGHT, Key::Right},
                                                    {SDL_SCANCODE_UP, Key::Up},
                                                    {SDL_SCANCODE_DOWN, Key::Down},

@@ -27,9 +27,10 @@ protected:
 
 TEST_F(UiAnimations, ShowTheAuthoredLookAndHideAgainWithOneCallbackEach) {
     const std::vector<float> authored{1.f, 1.f, 1.f, 0.f, 0.f};
-    for (const char* member : {R"("ScaleAnimation": {"setInBegin": true})", R"("ScaleAnimationExtended": {"setInBegin": true})",
-                               R"("FadeAnimation": {"setInBegin": true})", R"("ColorAnimation": {"color": "#ff0000"})",
-                               R"("LocalMoveAnimation": {"setInBegin": true, "offset": [50, 0]})"}) {
+    for (const char* member :
+         {R"("ScaleAnimation": {"setInBegin": true})", R"("ScaleAnimationExtended": {"setInBegin": true})",
+          R"("FadeAnimation": {"setInBegin": true})", R"("ColorAnimation": {"color": "#ff0000"})",
+          R"("LocalMoveAnimation": {"setInBegin": true, "offset": [50, 0]})"}) {
         SCOPED_TRACE(member);
         calls = 0;
         BaseAnimation& animation = Element(member);
@@ -69,13 +70,16 @@ TEST_F(UiAnimations, AListCallsBackOnceAfterItsLongestMember) {
 }
 
 TEST_F(UiAnimations, LoopsRestWhileTheirElementIsHidden) {
-    for (const char* member :
-         {R"("LoopScaleButtonAnimation": {"animationInfo": {"duration": 1}})", R"("LoopFadeAnimation": {"animationInfo": {"duration": 1}})",
-          R"("WhiteningUiAnimation": {"whiteningImage": ".", "animationInfo": {"duration": 1}})", R"("LoopRotationUIAnimation": {})",
-          R"("LoopRotationUIAnimation": {"isPinPongAnimation": true, "maxAngle": 9, "rotateAnimationInfo": {"duration": 1, "curve": "wave"}})",
-          R"("LoopLocalMoveUiAnimation": {"offset": [9, 0], "animationInfo": {"duration": 1, "curve": "arch"}})",
-          R"("FlareUiAnimation": {"flareUiRect": ".", "minMaxPositionX": [0, 90], "animationInfo": {"duration": 1}})",
-          R"("BounceLoopAnimation": {"bounceUpEndScaleValue": 2})"}) {
+    for (
+        const char* member :
+        {R"("LoopScaleButtonAnimation": {"animationInfo": {"duration": 1}})",
+         R"("LoopFadeAnimation": {"animationInfo": {"duration": 1}})",
+         R"("WhiteningUiAnimation": {"whiteningImage": ".", "animationInfo": {"duration": 1}})",
+         R"("LoopRotationUIAnimation": {})",
+         R"("LoopRotationUIAnimation": {"isPinPongAnimation": true, "maxAngle": 9, "rotateAnimationInfo": {"duration": 1, "curve": "wave"}})",
+         R"("LoopLocalMoveUiAnimation": {"offset": [9, 0], "animationInfo": {"duration": 1, "curve": "arch"}})",
+         R"("FlareUiAnimation": {"flareUiRect": ".", "minMaxPositionX": [0, 90], "animationInfo": {"duration": 1}})",
+         R"("BounceLoopAnimation": {"bounceUpEndScaleValue": 2})"}) {
         SCOPED_TRACE(member);
         auto& loop = Element<BaseLoopAnimation>(member + std::string(R"(, "LocalMoveAnimation": {})"));
         const auto isMoving = [&] {
@@ -97,7 +101,8 @@ TEST_F(UiAnimations, LoopsRestWhileTheirElementIsHidden) {
 
 TEST_F(UiAnimations, ADropDownSlidesItsElementsOutInTurnAndPutsThemAway) {
     auto& dropDown = Element<DropDownAnimation>(R"("DropDownAnimation": {"startPosition": ".", "yOffset": -100})");
-    const std::vector<Handle<UiRect>> rows{Element<UiRect>(R"("active": false)"), Element<UiRect>(R"("active": false)")};
+    const std::vector<Handle<UiRect>> rows{Element<UiRect>(R"("active": false)"),
+                                           Element<UiRect>(R"("active": false)")};
     dropDown.ShowAnimation(rows, count);
     StepSeconds(0.2f);
     EXPECT_NEAR(rows[0]->AnchoredY(), -100.f, 1.f);

@@ -62,7 +62,9 @@ TEST_F(Widgets, AButtonIsClickableOnlyWhileShownAndNotDisabled) {
 
 TEST_F(Widgets, InputIsOnExactlyWhenNoLivingOwnerHoldsTheLock) {
     int touches = 0;
-    Spawn<LocalTouchController>(R"({"UiImage": {}, "LocalTouchController": {}})", &canvas).OnTouchDown.Add(this, [&] { ++touches; });
+    Spawn<LocalTouchController>(R"({"UiImage": {}, "LocalTouchController": {}})", &canvas).OnTouchDown.Add(this, [&] {
+        ++touches;
+    });
     auto brief = std::make_unique<Object>();
     TouchManager::DisableInput(this);
     TouchManager::DisableInput(this);
@@ -77,10 +79,12 @@ TEST_F(Widgets, InputIsOnExactlyWhenNoLivingOwnerHoldsTheLock) {
 }
 
 TEST_F(Widgets, ANestedScrollViewHandsCrossDragsToTheOuterOne) {
-    auto& outer = Spawn<ScrollView>(R"({"UiRect": {"anchor": "Fill"}, "ScrollView": {"content": "Column", "limit": "None"},
+    auto& outer =
+        Spawn<ScrollView>(R"({"UiRect": {"anchor": "Fill"}, "ScrollView": {"content": "Column", "limit": "None"},
         "children": {"Column": {"UiRect": {"size": 4000}, "UiImage": {}, "SecondScrollRect": {},
             "ScrollView": {"content": "Row", "horizontal": true, "vertical": false, "limit": "None"},
-            "children": {"Row": {"UiRect": {}}}}}})", &canvas);
+            "children": {"Row": {"UiRect": {}}}}}})",
+                          &canvas);
     const UiRect& row = *outer.Owner().Find("Column/Row")->GetComponent<UiRect>();
     Swipe(30, 100);
     EXPECT_LT(outer.Content().AnchoredY(), -50.f);
@@ -95,7 +99,8 @@ TEST_F(Widgets, FitTheSafeAreaTabletsAndLongAmounts) {
     EXPECT_LT(Distance(panel.Size(), Vector2(1080.f, 1728.f)), 0.1f);
 
     auto& limiter = Spawn<TextSizeLimiter>(
-        R"({"extends": "theme/label", "SizeFitter": {}, "TextSizeLimiter": {"textField": ".", "contentSizeFitter": "."}})", &canvas);
+        R"({"extends": "theme/label", "SizeFitter": {}, "TextSizeLimiter": {"textField": ".", "contentSizeFitter": "."}})",
+        &canvas);
     Label& label = *limiter.Owner().GetComponent<Label>();
     limiter.SetTextSize("12.3K€");
     EXPECT_TRUE(label.IsAutoSized());
@@ -137,9 +142,11 @@ TEST_F(Widgets, ANumberInTheWorldIsCentredAndReplacesTheLast) {
 
 TEST_F(Widgets, AVisitCardShowsTheCoinsAgainstItsGoal) {
     Store::SetFloat("coins_count", 1500.f);
-    const Handle<VisitCard> card = Spawn<VisitCard>(R"({"extends": "windows/base/pop", "UiImage": {"fill": "Horizontal"},
+    const Handle<VisitCard> card =
+        Spawn<VisitCard>(R"({"extends": "windows/base/pop", "UiImage": {"fill": "Horizontal"},
         "VisitCard": {"animatioins": ["."], "coinsBar": ".", "coinsText": "Coins", "maxCoinsCount": 3000},
-        "children": {"Coins": {"extends": "theme/label"}}})", &canvas);
+        "children": {"Coins": {"extends": "theme/label"}}})",
+                         &canvas);
     card->Show();
     EXPECT_EQ(card->Owner().GetComponent<UiImage>()->FillAmount(), 0.5f);
     EXPECT_EQ(card->Owner().GetComponentInChildren<Label>()->Text(), "1500/3000");
