@@ -14,6 +14,7 @@ void Play(engine::ApplicationSettings settings) {
     settings.screenSize = window.PixelSize();
     engine::Application::Start(std::move(settings));
     try {
+        window.SetIcon("icons/app");
         app::ShowSaveTroubles();
         engine::Application::Boot();
         window.Run();

@@ -12,6 +12,7 @@
 #include "engine/loop/application.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/gl/rasteriser.h"
+#include "engine/resources/resources.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -136,6 +137,16 @@ void Window::Close() {
         SDL_DestroyWindow(window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(std::string_view path) {
+    const ResourceFile* file = Resources::Find({}, path);
+    std::optional<Image> icon = Image::FromSvg(file ? file->ReadBytes(".svg").value_or("") : "", 0.5f);
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 Vector2Int Window::PixelSize() const {

@@ -22,6 +22,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     Vector2Int PixelSize() const;
+    // From an SVG file of the started application's content. An unknown path leaves the desktop's own icon.
+    void SetIcon(std::string_view path);
 
     // Runs the started application's frames, at its target rate, until the window is closed or the program is told
     // to end. Losing the focus pauses the application, and no frames run until it is back.

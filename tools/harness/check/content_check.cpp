@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_document.h"
+#include "harness/bot/peek.h"
 
 namespace harness {
 
@@ -18,6 +19,7 @@ class ContentChecker : public Object {
 public:
     ContentReport Run(std::string_view prefix) {
         Log::OnMessage.Add(this, &ContentChecker::Log_OnMessage);
+        if (const ResourceFile* english = Resources::Find("texts", "en")) english->ReadJson(texts);
         for (const ResourceFile* file : Resources::List({}, prefix)) {
             ++report.fileCount;
             Guarded([&] { CheckFile(*file); });
@@ -72,7 +74,13 @@ private:
             for (const ClassInfo* type = component->Class(); type; type = type->base) usedClasses.insert(type);
             Faults faults(fmt::format("{}: {}.{}", file.Label(), component->Owner().Path(), component->Class()->name));
             Guarded([&] { component->Validate(faults); });
+            if (component->Class()->IsA("LocalizationItemRichText"))
+                RequireText(Peek<std::string>(*component, "key"), faults);
         }
+    }
+
+    void RequireText(const std::string& key, Faults& faults) const {
+        faults.Require(key.empty() || texts.contains(key), fmt::format("texts/en.json has no \"{}\"", key));
     }
 
     void ListUnusedClasses() {
@@ -83,6 +91,7 @@ private:
     }
 
     ContentReport report;
+    Json texts;
     std::set<std::string> seenFaults;
     std::set<const ClassInfo*> usedClasses;
 };
