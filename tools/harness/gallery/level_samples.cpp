@@ -35,7 +35,8 @@ void ShowWholeHud() {
     window.MoveEnemyPointer(ZERO, {-300.f, 0.f, -100.f}, nullptr, nullptr, true);
     ChestKeySpawner::OnKeyPickUp.Raise();
     ChestKeySpawner::OnFlightToBar.Raise();
-    const Mission mission{.sprite = Resources::Load<Sprite>("portraits/fish"), .descriptionKey = "mission_eat_paramecium"};
+    const Mission mission{.sprite = Resources::Load<Sprite>("portraits/fish"),
+                          .descriptionKey = "mission_eat_paramecium"};
     MissionManager::OnNeedShowUi.Raise(mission.GetView(Mission::ViewModel::State::Incomplete), mission);
     WindowManager::Instance().ShowValueBar(COINS_BAR_INDEX);
     WindowManager::Instance().ShowValueBar(WindowManager::GetChestValueBarIndex(RewardType::Chest3));
@@ -96,8 +97,11 @@ const WindowSamples LEVEL_SAMPLES{
      OpenInsteadOfTheHud<BonusEndWindowInfo>(WindowType::BonusScreen, [](auto& info) { info.coinsCount = 40.f; })},
     {"level_rare_win", "SampleScene", OpenInsteadOfTheHud<RareWinWindowInfo>(WindowType::RareWinScreen, FillRareWin)},
     {"level_lose", "SampleScene", OpenInsteadOfTheHud<EndLevelWindowInfo>(WindowType::LoseScreen, [](auto&) {})},
-    {"level_revive", "SampleScene",
-     OpenInsteadOfTheHud<ReviveWindowInfo>(WindowType::ReviveScreen, [](auto& info) { info.percent = 0.72f; }), {}, 2.6f},
+    {"level_revive",
+     "SampleScene",
+     OpenInsteadOfTheHud<ReviveWindowInfo>(WindowType::ReviveScreen, [](auto& info) { info.percent = 0.72f; }),
+     {},
+     2.6f},
 };
 
 }  // namespace
