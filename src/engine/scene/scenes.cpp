@@ -9,6 +9,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_document.h"
+#include "engine/scene/scene_copy.h"
 
 namespace engine {
 
@@ -144,6 +145,18 @@ SceneLoad Scenes::Load(int buildIndex, LoadMode mode) {
 
 SceneLoad Scenes::Unload(std::string_view name) {
     return Find(name) && sceneState->loaded.size() > 1 ? Request(name, std::nullopt) : SceneLoad();
+}
+
+SceneObject* CreateSceneCopy(std::string_view name) {
+    const ResourceFile* file = FindSceneFile(name);
+    if (!file) return nullptr;
+    SceneObject& holder = SceneObject::Create(std::string(name));
+    holder.SetActive(false);
+    const Json document = ExpandDocument(*file);
+    ObjectBuilder builder;
+    builder.CreateChildren(document, holder);
+    builder.ReadFields();
+    return &holder;
 }
 
 bool Scenes::Exists(std::string_view name) {

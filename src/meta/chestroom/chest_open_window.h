@@ -37,7 +37,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ChestRoom_OnChestClick();
     void ChestRoom_OnChestOpen(Chest& chest);
     void ChestRoom_OnChestLootedAnimationEnd();
     void RewardElement_OnRewardAnimationEnd(ChestRewardUIElement& element);

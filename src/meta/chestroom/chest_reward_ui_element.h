@@ -43,7 +43,6 @@ private:
     Handle<Chest> currentChest;
     ChestRewardInfo rewardInfo;
     float amountLeft = 0.f;
-    float countOnBar = 0.f;
 
     AUTHORED(ChestRewardUIElement, Component, icon, coinSprite, dnaSprite, spawnPoint, coinCountText,
              coinUIElementAnimation, offset);

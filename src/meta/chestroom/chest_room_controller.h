@@ -5,6 +5,7 @@
 #include "core/progress/stored_values.h"
 #include "core/singletons/singleton.h"
 #include "engine/tween/tween.h"
+#include "interface/hud/flights/flight_info.h"
 #include "meta/chestroom/chest_prizes.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ namespace game {
 
 class Chest;
 class ChestRoomInfo;
-class CoinAnimation;
 class CreatureChunk;
 class GameMetaInfo;
 class RoomSuperCreature;
@@ -49,7 +49,9 @@ public:
     // The creature whose parts are being collected, if any.
     RoomSuperCreature* CurrentRoomSuperCreature() const;
 
-    float delayBeforeStartFlyAnimations = 0.f;  // seconds, as all delays here
+    float DelayBeforeStartFlyAnimations() const { return delayBeforeStartFlyAnimations; }
+    // How a prize flies to the coins' or the DNA's bar.
+    FlightOptions PrizeFlight(int barIndex) const;
 
 private:
     static constexpr StoredFlag IS_FIRST_KEY_WAS_PICKUPED{"is_first_key_was_pickuped"};
@@ -58,11 +60,11 @@ private:
     void ChestKeySpawner_OnKeyPickUp();
     void ChestOpenWindow_OnGetKeyRewardWatched();
     void Chest_OnClick(Chest& chest);
+    void Chest_OnJumpComplete(const Chest& chest);
 
     void EnterRoom();
     void ShowChestRoom();
     void OpenWindow() const;
-    void SetLevelVisible(bool isVisible);
     void ExitFromChestRoom();
     void CloseChestRoom();
 
@@ -77,6 +79,7 @@ private:
     void SetupChances();
     void SetChestReward(Chest& chest);
     void StartChestsJumping() { jumpWaveSequence.Restart(); }
+    void JumpInTurn() const;
     void OpenChest(Chest& chest);
     void ChestLooted();
     void ShowPooledKey();
@@ -85,9 +88,15 @@ private:
     Handle<GameMetaInfo> gameMeta;
     Handle<ChestRoomInfo> chestRoomInfoTemplate;
     float newCameraFov = 46.f;
-    float chestJumpActivateDelay = 0.f;  // before each wave of jumps
+    float chestJumpActivateDelay = 0.f;  // seconds before each wave of jumps
     float betweenChestsJumpDelay = 0.f;
     InputInfoAboutChestReward inputInfoForReward;
+    float delayBeforeStartFlyAnimations = 0.f;
+    // What is left out is as in the bar's usual flight.
+    Handle<CoinAnimation> prizeCoinAnimation;
+    Handle<CoinAnimation> prizeDnaAnimation;
+    std::optional<CoinAnimationInfo> prizeCointAnimationInfo;
+    std::optional<CoinAnimationInfo> prizeDnaAnimationInfo;
 
     int keysCount = 0;
     int chestOpened = 0;
@@ -106,7 +115,8 @@ private:
     float oldFov = 0.f;
 
     AUTHORED(ChestRoomController, Component, gameMeta, chestRoomInfoTemplate, newCameraFov, chestJumpActivateDelay,
-             betweenChestsJumpDelay, inputInfoForReward, delayBeforeStartFlyAnimations);
+             betweenChestsJumpDelay, inputInfoForReward, delayBeforeStartFlyAnimations, prizeCoinAnimation,
+             prizeDnaAnimation, prizeCointAnimationInfo, prizeDnaAnimationInfo);
 };
 
 }  // namespace game

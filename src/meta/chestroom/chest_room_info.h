@@ -22,11 +22,12 @@ public:
     Handle<SceneObject> cameraPoint;
     Handle<SceneObject> chestRoomContainer;
     Handle<SceneObject> creatureContainerCenterPoint;  // where the super creature's world is put
+    Handle<SceneObject> sparkTarget;                   // where an opened chest's spark flies
     Handle<ChestRoomKey> key;
     Handle<Incubator> incubator;
 
     AUTHORED(ChestRoomInfo, Component, chestsContainers, chestTemplate, chestVisualTemplate, cameraPoint,
-             chestRoomContainer, creatureContainerCenterPoint, key, incubator);
+             chestRoomContainer, creatureContainerCenterPoint, sparkTarget, key, incubator);
 };
 
 }  // namespace game

@@ -54,7 +54,6 @@ private:
 
     void SwitchView(bool isMuseum);
     void OpenWindow(bool shouldShowNewUnitWindow) const;
-    void StartAt(int index);
 
     Handle<GameMetaInfo> gameMeta;
     Handle<SuperCreatureRoomScrollGroup> scrollGroup;

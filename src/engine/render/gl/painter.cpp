@@ -60,14 +60,15 @@ unsigned ModelFeaturesOf(const DrawBatch& batch, unsigned passFeature) {
            FeatureIf(passFeature == 0, surface);
 }
 
-// Lays the texture over the model's bounds, as seen along their thinnest side.
+// Lays the texture over the model's bounds, as seen along their thinnest side, middle on middle.
 void SetTextureAxes(ShaderProgram& program, const DrawBatch& batch, float time) {
     const ModelData& data = batch.geometry->data;
     const Vector3 size = glm::max(data.boundsMax - data.boundsMin, 1e-5f);
+    const Vector3 middle = (data.boundsMin + data.boundsMax) / 2.0f;
     const auto axis = [&](int dimension, int side) {
         Vector4 weights(0.0f);
         weights[dimension] = batch.look.tiling[side] / size[dimension];
-        weights.w = glm::fract(batch.look.scroll[side] * time) - data.boundsMin[dimension] * weights[dimension];
+        weights.w = glm::fract(batch.look.scroll[side] * time) + 0.5f - middle[dimension] * weights[dimension];
         return weights;
     };
     program.Set("uAxis", axis(size.x < std::min(size.y, size.z) ? 2 : 0, 0));

@@ -17,7 +17,7 @@ protected:
     static void UnloadAllPreviews();
 
 private:
-    EvolutionState previewedState = EvolutionState::None;
+    std::string previewSceneName;
 
     AUTHORED(StatePopup, BaseWindow);
 };

@@ -24,10 +24,12 @@ public:
     void SetPlayableDirectorToTime(float seconds);
     double GetPlayableDirectorTime() const;
     void ChangeRenderTexture(RenderTexture& texture);
-    void Film();
+    // For a copy of the scene under the inactive `holder`: draws one picture, without counting as a running preview.
+    void TakeStill(SceneObject& holder, RenderTexture& texture);
 
 private:
     void OnCreate() override;
+    void Film();
     void OnLateUpdate() override { Film(); }
 
     static inline Global<std::map<EvolutionState, Handle<PreviewSceneController>>> SceneControllers;
@@ -37,6 +39,8 @@ private:
     Handle<TimelinePlayer> playableDirector;
     Handle<Camera> renderCamera;
     FogInfo fog;
+
+    bool isStill = false;
 
     AUTHORED(PreviewSceneController, Component, sceneEvolutionState, playableDirector, renderCamera, fog);
 };

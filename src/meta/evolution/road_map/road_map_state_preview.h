@@ -25,7 +25,7 @@ public:
     void ShowReward(int reward);
     void HideReward();
     void ResetPreview();
-    Vector2 DnkImagePosition() const;  // on the screen
+    SceneObject& DnkImage() const;
 
     void Validate(Faults& faults) const override;
 

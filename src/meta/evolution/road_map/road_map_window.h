@@ -42,7 +42,7 @@ private:
     Handle<RoadMapScroll> roadMapScroll;
     Handle<CustomButton> playButton;
     Handle<CustomButton> addDnkButton;
-    Handle<UiRect> adsDnkImageTransform;
+    Handle<SceneObject> adsDnkImageTransform;
     Handle<Label> addedDnkByAdsText;
 
     std::vector<Handle<RareStatePreview>> existedRareStagePreviews;  // the last one is "coming soon"

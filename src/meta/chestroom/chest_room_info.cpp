@@ -1,0 +1,7 @@
+#include "meta/chestroom/chest_room_info.h"
+
+namespace game {
+
+REGISTER(ChestRoomInfo);
+
+}  // namespace game
