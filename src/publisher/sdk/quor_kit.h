@@ -27,6 +27,7 @@ public:
     static void hideBanner();
     // False, and `onClose` is not called, when no ad is shown.
     static bool showInterstitial(std::string_view place, Action onClose = {});
+    static bool showInterstitialWithPopup(std::string_view place, int countdown, Action onShow, Action onClose);
     static bool isRewardedAvailable(std::string_view place);
     static void showRewarded(std::string_view place, std::function<void(bool isRewarded)> onClose);
 

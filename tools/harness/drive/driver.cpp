@@ -16,6 +16,7 @@
 #include "engine/ui/ui.h"
 #include "harness/drive/object_report.h"
 #include "interface/windows/touch_manager.h"
+#include "platform/journal.h"
 #include "world/chunks/creature_chunk.h"
 #include "world/road/custom_generator.h"
 
@@ -77,16 +78,16 @@ Json AsJson(const Result& result) {
 
 Json Driver::Execute(std::string_view line) {
     static const std::map<std::string_view, Json (Driver::*)(Arguments&)> COMMANDS{
-        {"step", &Driver::Step},         {"down", &Driver::Down},
-        {"move", &Driver::Move},         {"up", &Driver::Up},
-        {"tap", &Driver::Tap},           {"key", &Driver::PressKey},
-        {"state", &Driver::State},       {"find", &Driver::Find},
-        {"tree", &Driver::Tree},         {"texts", &Driver::Texts},
-        {"saved", &Driver::Saved},       {"buttons", &Driver::Buttons},
-        {"shot", &Driver::Shot},         {"pause", &Driver::Pause},
-        {"resume", &Driver::Resume},     {"clock", &Driver::ShiftClock},
-        {"stats", &Driver::Stats},       {"quit", &Driver::Quit},
-        {"autoplay", &Driver::Autoplay},
+        {"step", &Driver::Step},     {"down", &Driver::Down},
+        {"move", &Driver::Move},     {"up", &Driver::Up},
+        {"tap", &Driver::Tap},       {"key", &Driver::PressKey},
+        {"state", &Driver::State},   {"find", &Driver::Find},
+        {"tree", &Driver::Tree},     {"texts", &Driver::Texts},
+        {"saved", &Driver::Saved},   {"buttons", &Driver::Buttons},
+        {"shot", &Driver::Shot},     {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume}, {"clock", &Driver::ShiftClock},
+        {"stats", &Driver::Stats},   {"quit", &Driver::Quit},
+        {"calls", &Driver::Calls},   {"autoplay", &Driver::Autoplay},
     };
     try {
         Arguments arguments(line);
@@ -222,6 +223,10 @@ Json Driver::Saved(Arguments&) {
         std::visit([&, &name = key](const auto& held) { WriteValue(held, Writer(values).Member(name)); }, value);
     }
     return {{"values", values}};
+}
+
+Json Driver::Calls(Arguments&) {
+    return {{"calls", game::Journal::Instance().TakeCalls()}};
 }
 
 Json Driver::Shot(Arguments& arguments) {

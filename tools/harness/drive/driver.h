@@ -33,6 +33,7 @@ private:
     Json Texts(Arguments& arguments);
     Json Buttons(Arguments& arguments);
     Json Saved(Arguments& arguments);
+    Json Calls(Arguments& arguments);
     Json Shot(Arguments& arguments);
     Json Pause(Arguments& arguments);
     Json Resume(Arguments& arguments);

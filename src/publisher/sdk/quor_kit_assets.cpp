@@ -1,0 +1,7 @@
+#include "publisher/sdk/quor_kit_assets.h"
+
+namespace game {
+
+REGISTER(QuorKitAssets);
+
+}  // namespace game
