@@ -65,12 +65,12 @@ Asset& KeepWithOrigin(std::unique_ptr<Asset> asset, std::string origin) {
 }  // namespace
 
 Asset* Resources::LoadAsset(const ClassInfo& type, std::string_view path) {
-    // A data asset's file says what it is, so it is one asset under all of its base classes.
-    const bool isData = type.folder == Asset::FOLDER;
-    auto& known = resources->assetsByKind[isData ? Asset::FOLDER : type.name];
+    // In a folder that many classes share, a JSON file says what it is, and is one asset under all of its base classes.
+    const ResourceFile* file = Find(type.folder, path);
+    const bool isData = (type.folder == Asset::FOLDER || type.folder.empty()) && file && file->File(".json");
+    auto& known = resources->assetsByKind[isData ? type.folder : type.name];
     auto entry = known.find(path);
     if (entry == known.end()) {
-        const ResourceFile* file = Find(type.folder, path);
         if (!file) {
             std::unique_ptr<Asset> provided = type.provide ? type.provide(path) : nullptr;
             if (!provided) return nullptr;

@@ -15,6 +15,7 @@ namespace {
 // Bounds on what a few small files can expand to.
 constexpr size_t MAX_OBJECTS = 5000;
 constexpr size_t MAX_INHERITANCE_DEPTH = 32;
+constexpr size_t MAX_VARIABLES = 200;
 constexpr size_t MAX_VARIABLE_LENGTH = 1 << 16;
 
 struct InheritedDocuments {
@@ -158,8 +159,10 @@ public:
         VariableScope inner = *this;
         inner.where = object[std::string(ORIGINS_KEY)].value("", "");
         if (const auto definitions = object.find("let"); definitions != object.end()) {
-            for (auto& [name, value] : definitions->items()) inner.Define(name, value);
+            if (definitions->size() > MAX_VARIABLES) Faults(inner.where).Add("too many variables");
+            inner.undefined = definitions->size() > MAX_VARIABLES ? Json() : std::move(*definitions);
             object.erase("let");
+            while (!inner.undefined.empty()) inner.Define(inner.undefined.begin().key());
         }
         for (auto& [key, value] : object.items()) {
             if (key == "children") {
@@ -171,7 +174,10 @@ public:
     }
 
 private:
-    void Define(const std::string& name, Json& value) {
+    // A definition may use its neighbours in any order. Its own name stands for the value further out.
+    void Define(std::string name) {
+        Json value = std::move(undefined[name]);
+        undefined.erase(name);
         FillValue(value);
         if (DumpJson(value).size() > MAX_VARIABLE_LENGTH) {
             Faults(where).Add(fmt::format("the variable \"{}\" is too large", name));
@@ -180,7 +186,7 @@ private:
         variables[name] = std::make_shared<const Json>(value);
     }
 
-    void FillValue(Json& value) const {
+    void FillValue(Json& value) {
         if (value.is_string()) {
             if (value.get_ref<const std::string&>().find('$') != std::string::npos)
                 value = Filled(value.get<std::string>());
@@ -189,7 +195,7 @@ private:
         }
     }
 
-    Json Filled(const std::string& text) const {
+    Json Filled(const std::string& text) {
         if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]))) {
             return Lookup(text.substr(1));
         }
@@ -205,7 +211,8 @@ private:
         return filled + text.substr(done);
     }
 
-    Json Lookup(const std::string& name) const {
+    Json Lookup(const std::string& name) {
+        if (undefined.contains(name)) Define(name);
         const auto variable = variables.find(name);
         if (variable != variables.end()) return *variable->second;
         Faults(where).Add(fmt::format("no \"let\" defines the variable \"{}\"", name));
@@ -213,6 +220,7 @@ private:
     }
 
     std::map<std::string, std::shared_ptr<const Json>> variables;
+    Json undefined;  // what is left of the object's own "let"
     std::string where;
 };
 

@@ -7,7 +7,8 @@ class TemplateFiles : public EngineTest {};
 
 TEST_F(TemplateFiles, InheritOverrideAndFillVariables) {
     AddContent("templates/t/leaf.json", R"({"let": {"n": 1}, "Probe": {"number": "$n"}})");
-    AddContent("templates/t/base.json", R"({"let": {"size": 2, "kind": "oak"}, "name": "${kind} tree", "scale": "$size",
+    AddContent("templates/t/base.json",
+               R"({"let": {"title": "${kind} tree", "size": 2, "kind": "oak"}, "name": "$title", "scale": "$size",
         "Probe": {"number": 5, "friendProbe": "Leaf"},
         "children": {"Crown": {"children": {"Leaf": {"extends": "t/leaf", "let": {"n": "$size"}}}}, "Root": {}}})");
     AddContent("templates/t/tall.json",

@@ -38,8 +38,9 @@ private:
     }
 
     void CheckFile(const ResourceFile& file) {
+        if (file.File(".json") && IsAbstractDocument(file)) return;
         if (file.Folder() == "templates") {
-            if (!IsAbstractDocument(file)) ValidateTree(*Resources::LoadTemplate(file.Path()), file);
+            ValidateTree(*Resources::LoadTemplate(file.Path()), file);
         } else if (file.Folder() == "scenes") {
             CheckScene(file);
         } else if (file.Folder() == Asset::FOLDER) {
@@ -61,12 +62,8 @@ private:
     static void CheckAsset(const ResourceFile& file) {
         const auto isLoader = [&](const ClassInfo* type) { return type->construct && type->folder == file.Folder(); };
         const std::vector<const ClassInfo*> classes = ClassInfo::All();
-        const auto loader = std::ranges::find_if(classes, isLoader);
-        if (loader != classes.end() && std::ranges::count_if(classes, isLoader) == 1) {
-            Resources::LoadAsset(**loader, file.Path());
-        } else if (Json json; file.File(".json")) {
-            file.ReadJson(json);
-        }
+        if (std::ranges::count_if(classes, isLoader) == 1)
+            Resources::LoadAsset(**std::ranges::find_if(classes, isLoader), file.Path());
     }
 
     void ValidateTree(const SceneObject& root, const ResourceFile& file) {
