@@ -13,7 +13,7 @@ std::string SoundBaker::Bake(const std::string& description) const {
     const Document document = Document::parse(description);
     const Field sound(document.at("sound"));
     const Field band(document.at("band"), "band");
-    band.Allow({"instruments", "grooves"});
+    band.Allow({"abstract", "instruments", "grooves"});
     if (sound["tracks"]) return EncodeWave(PlayScore(ReadScore(sound, band)));
     return EncodeWave(std::array{PlayEffect(ReadEffectRecipe(sound, band))});
 }
