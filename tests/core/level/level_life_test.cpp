@@ -1,0 +1,150 @@
+#include "core/camera/camera_controller.h"
+#include "core/config/remote_config_helper.h"
+#include "core/extensions/vectors.h"
+#include "core/fog/fog_info.h"
+#include "core/level/systems/aim_object_component_system.h"
+#include "core/progress/progress_manager.h"
+#include "core/transitions/level_transition_controller.h"
+#include "creatures/player/player.h"
+#include "game_support/level_test.h"
+#include "game_support/matchers.h"
+#include "world/chunks/creature_chunk.h"
+
+namespace game {
+
+class LevelLife : public LevelTest {
+protected:
+    static constexpr std::string_view NO_FINISH = R"("PlayFinishAnimationComponent": null, "FinishCameraMovementComponent": null)";
+
+    void Note(auto& event, std::string name) {
+        event.Add(this, [this, name] { story.push_back(name); });
+    }
+    static void Die() { CurrentLevel().player->OnNeedRestart.Raise(); }
+
+    std::vector<std::string> story;
+};
+
+TEST_F(LevelLife, RunsFromItsFirstTouchToTheWinWindow) {
+    Note(LevelManager::OnLevelCreated, "created");
+    Note(LevelManager::OnLevelInitialized, "initialised");
+    Note(LevelManager::OnLevelStarted, "started");
+    Note(LevelManager::OnLevelEnded, "ended");
+    Note(LevelManager::OnLevelExit, "left");
+    EndedLevelInfo ended;
+    LevelManager::OnLevelEnded.Add(this, [&](const EndedLevelInfo& info) { ended = info; });
+    OpenLevel();
+    StepSeconds(1.f);
+    EXPECT_TRUE(CurrentLevel().player->IsInvisible());
+    EXPECT_FALSE(CurrentLevel().IsLevelStarted());
+
+    StartLevel();
+    EXPECT_FALSE(CurrentLevel().player->IsInvisible());
+    for (int worth : {-3, 1, 4, 99}) Eat(worth);
+    EXPECT_EQ(CurrentLevel().CreaturesConsumed(), 10);
+    ASSERT_TRUE(Await(WindowType::WinScreen));
+
+    EXPECT_THAT(story, testing::ElementsAre("created", "initialised", "started", "ended", "left"));
+    EXPECT_EQ(ended.coinsCount, RemoteConfigHelper::TryGetCurrentUnitPrice()->levelReward);
+    EXPECT_EQ(ProgressManager::DnkCount(), ended.dnkCount);
+    EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
+    EXPECT_TRUE(ProgressManager::CanShowMergeScreen());
+    for (const char* step : {"first_food", "50%_level", "last_food"}) EXPECT_THAT(NativeCalls(step), testing::SizeIs(1)) << step;
+}
+
+TEST_F(LevelLife, ADeathStartsThePlayerOverBehindTheDeathScreen) {
+    OpenLevel();
+    Note(Level::OnRestart, "respawn");
+    Die();
+    EXPECT_FALSE(IsOpen(WindowType::DeathScreen)) << "the level has not started";
+
+    StartLevel();
+    HoldStick({1, 0});
+    StepSeconds(2.f);
+    Eat(4);
+    Die();
+    EXPECT_EQ(CurrentLevel().CreaturesConsumed(), 0);
+    EXPECT_GT(PlayerObject().Position().x, 3.f);
+
+    ASSERT_TRUE(StepUntil([&] { return !story.empty(); }));
+    EXPECT_LT(Length(Extensions::OnGround(PlayerObject().Position())), 0.5f);
+    EXPECT_TRUE(CurrentLevel().IsLevelActive());
+}
+
+TEST_F(LevelLife, ADeathUnderTheClosingDeathScreenGetsItsOwnRespawn) {
+    OpenLevel();
+    StartLevel();
+    Note(Level::OnRestart, "respawn");
+    Die();
+    ASSERT_TRUE(StepUntil([&] { return !story.empty(); }));
+    ASSERT_TRUE(IsOpen(WindowType::DeathScreen));
+    Die();
+    StepSeconds(6.f);
+    EXPECT_EQ(story.size(), 2u);
+    EXPECT_FALSE(IsOpen(WindowType::DeathScreen));
+}
+
+TEST_F(LevelLife, CompletesInTheFrameOfItsGoalWithoutAFinish) {
+    OpenLevel(NO_FINISH);
+    StartLevel();
+    Eat(10);
+    Step();
+    EXPECT_TRUE(CurrentLevel().IsLevelEnded());
+}
+
+TEST_F(LevelLife, WaitsForTheFinishAnimationAndIgnoresADeathMeanwhile) {
+    OpenLevel(R"("FinishCameraMovementComponent": null, "PlayFinishAnimationComponent": {"sendCompleteLevelEvent": true})");
+    StartLevel();
+    Eat(10);
+    Step(3);
+    EXPECT_FALSE(CurrentLevel().IsLevelEnded());
+    Die();
+    EXPECT_FALSE(IsOpen(WindowType::DeathScreen));
+    EXPECT_TRUE(Await(WindowType::WinScreen));
+}
+
+TEST_F(LevelLife, TheFinishCameraTurnsWithThePlayerAndCompletesOnRealTime) {
+    OpenLevel(R"("PlayFinishAnimationComponent": null, "FinishCameraMovementComponent": {
+        "sendCompleteLevelEvent": true, "delayBeforeFinishLevel": 2, "isNeedOffsetLocationForFinish": true, "isNeedRotateFaceToPlayer": true,
+        "isNeedOverrideAnimationInfo": false, "cameraOffsetLocationForFinish": {"localPosition": [3, 4, -5]}})");
+    StartLevel();
+    Time::SetScale(0.f);
+    PlayerObject().SetEulerAngles({0, 90, 0});
+    CurrentLevel().PreCompleteLevel();
+    EXPECT_THAT(CameraController::Instance().OffsetLocation().localPosition, IsAt(-5, 4, 0));
+    StepSeconds(1.9f);
+    EXPECT_FALSE(CurrentLevel().IsLevelEnded());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(CurrentLevel().IsLevelEnded());
+}
+
+TEST_F(LevelLife, TheNextPlayerGrowsWhereTheLastOneStoodBeforeItCanBeSteered) {
+    OpenLevel();
+    StartLevel();
+    HoldStick({1, 0});
+    StepSeconds(1.f);
+    const Handle<SceneObject> lastPlayer = PlayerObject();
+    const Vector3 place = lastPlayer->Position();
+
+    LevelManager::Instance().DestroyAndCreateLevel();
+    EXPECT_THAT(PlayerObject().Position(), IsAt(place.x, 0, place.z));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(lastPlayer);
+    EXPECT_FALSE(CurrentLevel().IsLevelStarted());
+
+    StepSeconds(LevelTransitionController::Instance().FullTransitionTime());
+    EXPECT_FALSE(lastPlayer);
+    EXPECT_THAT(PlayerObject().WorldScale(), IsAt(1, 1, 1));
+    EXPECT_TRUE(CurrentLevel().IsLevelStarted());
+}
+
+TEST_F(LevelLife, ANewStageStartsAfreshWithoutASwap) {
+    OpenLevel();
+    const Handle<SceneObject> lastPlayer = PlayerObject();
+    ProgressManager::SetEvolutionStateInBranch(EvolutionState::Fish);
+    LevelManager::Instance().DestroyAndCreateLevel();
+    Step();
+    EXPECT_FALSE(lastPlayer);
+    StartLevel();
+}
+
+}  // namespace game
