@@ -70,7 +70,8 @@ void GameTest::ReleaseStick() {
 std::vector<std::string> GameTest::NativeCalls(std::string_view holding) {
     std::ranges::move(TakeNativeCalls(), std::back_inserter(nativeCalls));
     std::vector<std::string> found;
-    std::ranges::copy_if(nativeCalls, std::back_inserter(found), [holding](const std::string& call) { return call.find(holding) != std::string::npos; });
+    std::ranges::copy_if(nativeCalls, std::back_inserter(found),
+                         [holding](const std::string& call) { return call.find(holding) != std::string::npos; });
     return found;
 }
 

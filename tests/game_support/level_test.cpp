@@ -11,10 +11,12 @@ namespace game {
 
 void LevelTest::OpenLevel(std::string_view chunkChanges) {
     if (!chunkChanges.empty()) {
-        AddContent("templates/test_chunk.json", Format(R"({{"extends": "states/bacteria/chunk_0", {0}}})", chunkChanges));
+        AddContent("templates/test_chunk.json",
+                   Format(R"({{"extends": "states/bacteria/chunk_0", {0}}})", chunkChanges));
     }
     Launch("SampleScene", [&] {
-        LevelManager::OnLevelInitialized.Add(Application::Lifetime(), [] { EnemySpawner::Instance().TempChangeEnabledState(false); });
+        LevelManager::OnLevelInitialized.Add(Application::Lifetime(),
+                                             [] { EnemySpawner::Instance().TempChangeEnabledState(false); });
         if (chunkChanges.empty()) return;
         CustomGenerator::Instance()->isTestLevel = true;
         CustomGenerator::Instance()->testChunk = Resources::Load<CreatureChunk>("test_chunk");

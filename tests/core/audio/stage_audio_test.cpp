@@ -15,7 +15,8 @@ protected:
     static std::vector<std::string> Playing(std::string_view folder) {
         std::vector<std::string> paths;
         for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
-            if (source->IsPlaying() && source->Clip()->Path().starts_with(folder)) paths.push_back(source->Clip()->Path());
+            if (source->IsPlaying() && source->Clip()->Path().starts_with(folder))
+                paths.push_back(source->Clip()->Path());
         }
         return paths;
     }
@@ -37,7 +38,8 @@ TEST_F(StageAudio, MusicPlaysOnWithinAStageAndCrossesOverIntoTheNext) {
 }
 
 TEST_F(StageAudio, AChunksOwnMusicIsTheOnlyOneAndStopsAsTheStages) {
-    OpenLevel(R"("AudioStageRewriteChunkComponent": {"rewriteAudioUnits": {"Background": ["music/menu", {"maxVolume": 1, "loop": true}]}})");
+    OpenLevel(
+        R"("AudioStageRewriteChunkComponent": {"rewriteAudioUnits": {"Background": ["music/menu", {"maxVolume": 1, "loop": true}]}})");
     EXPECT_THAT(Playing("music"), ElementsAre("music/menu"));
     AudioManager::StartStage(EvolutionState::Bacteria, nullptr);
     StepSeconds(1.f);

@@ -36,7 +36,8 @@ TEST_F(GameFlow, TheSplashUncoversALevelInItsOwnFogAndReportsOnlyTheFirstStart) 
     EXPECT_TRUE(Fog::Current().isEnabled);
     EXPECT_TRUE(TouchManager::IsInputLocked());
     StartLevel();
-    for (const char* step : {"start_loading", "finish_loading", "first_tap"}) EXPECT_THAT(NativeCalls(step), testing::SizeIs(1)) << step;
+    for (const char* step : {"start_loading", "finish_loading", "first_tap"})
+        EXPECT_THAT(NativeCalls(step), testing::SizeIs(1)) << step;
 
     LaunchThroughSplash();
     EXPECT_THAT(NativeCalls("_loading"), testing::IsEmpty());

@@ -14,7 +14,8 @@ namespace game {
 
 class LevelLife : public LevelTest {
 protected:
-    static constexpr std::string_view NO_FINISH = R"("PlayFinishAnimationComponent": null, "FinishCameraMovementComponent": null)";
+    static constexpr std::string_view NO_FINISH =
+        R"("PlayFinishAnimationComponent": null, "FinishCameraMovementComponent": null)";
 
     void Note(auto& event, std::string name) {
         event.Add(this, [this, name] { story.push_back(name); });
@@ -48,7 +49,8 @@ TEST_F(LevelLife, RunsFromItsFirstTouchToTheWinWindow) {
     EXPECT_EQ(ProgressManager::DnkCount(), ended.dnkCount);
     EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
     EXPECT_TRUE(ProgressManager::CanShowMergeScreen());
-    for (const char* step : {"first_food", "50%_level", "last_food"}) EXPECT_THAT(NativeCalls(step), testing::SizeIs(1)) << step;
+    for (const char* step : {"first_food", "50%_level", "last_food"})
+        EXPECT_THAT(NativeCalls(step), testing::SizeIs(1)) << step;
 }
 
 TEST_F(LevelLife, ADeathStartsThePlayerOverBehindTheDeathScreen) {
@@ -92,7 +94,8 @@ TEST_F(LevelLife, CompletesInTheFrameOfItsGoalWithoutAFinish) {
 }
 
 TEST_F(LevelLife, WaitsForTheFinishAnimationAndIgnoresADeathMeanwhile) {
-    OpenLevel(R"("FinishCameraMovementComponent": null, "PlayFinishAnimationComponent": {"sendCompleteLevelEvent": true})");
+    OpenLevel(
+        R"("FinishCameraMovementComponent": null, "PlayFinishAnimationComponent": {"sendCompleteLevelEvent": true})");
     StartLevel();
     Eat(10);
     Step(3);

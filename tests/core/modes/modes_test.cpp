@@ -35,7 +35,8 @@ TEST_F(BonusLevel, StartsByItselfCountsCoinsAndEndsEvenInTheInfiniteMode) {
 class InfiniteMode : public LevelTest {
 protected:
     // With the goal of 10, the thresholds are 10 and 25, then 28, 31...
-    static constexpr auto TABLE = R"({"rewardInfos": [{"eatenCreaturesMultiplier": 1, "rewardType": 15, "rewardValue": 2},
+    static constexpr auto TABLE =
+        R"({"rewardInfos": [{"eatenCreaturesMultiplier": 1, "rewardType": 15, "rewardValue": 2},
                                                       {"eatenCreaturesMultiplier": 2.5, "rewardType": 1, "rewardValue": 3}]})";
 
     void Open(std::string_view table) {
@@ -44,7 +45,9 @@ protected:
         OpenLevel(R"("CreatureChunk": {"creaturesEatenForWin": 10})");
         StartLevel();
     }
-    static InfiniteGameComponentSystem& System() { return *CurrentLevel().GetLevelSystem<InfiniteGameComponentSystem>(); }
+    static InfiniteGameComponentSystem& System() {
+        return *CurrentLevel().GetLevelSystem<InfiniteGameComponentSystem>();
+    }
 };
 
 TEST_F(InfiniteMode, PaysEveryThresholdThatIsPassedUntilThePlayerFinishes) {
@@ -55,7 +58,8 @@ TEST_F(InfiniteMode, PaysEveryThresholdThatIsPassedUntilThePlayerFinishes) {
     Eat(24);
     StepSeconds(4.f);
     EXPECT_FALSE(CurrentLevel().IsLevelEnded());
-    EXPECT_EQ(ProgressManager::CoinsCount(), std::ceil(2.f * RemoteConfigHelper::TryGetCurrentUnitPrice()->LevelReward()));
+    EXPECT_EQ(ProgressManager::CoinsCount(),
+              std::ceil(2.f * RemoteConfigHelper::TryGetCurrentUnitPrice()->LevelReward()));
     EXPECT_EQ(ProgressManager::CollectedChests(), std::vector(6, RewardType::Chest2));
     EXPECT_EQ(System().CurrentRewardProgress(), 0.f);
     EXPECT_EQ(Scenes::FindFirst<InfiniteProgressBarElement>()->RewardIndex(), 3);
@@ -80,7 +84,10 @@ TEST_F(InfiniteMode, LetsGoOfTheStickForItsTutorialOncePerInstall) {
 }
 
 TEST_F(InfiniteMode, WithoutAUsableTablePaysNothingAndCanStillBeFinished) {
-    for (const char* table : {"", "{}", R"({"rewardInfos": [{"eatenCreaturesMultiplier": 1, "rewardType": 15, "rewardValue": 1}], "infiniteAddedCreaturesMultiplier": 0})"}) {
+    for (
+        const char* table :
+        {"", "{}",
+         R"({"rewardInfos": [{"eatenCreaturesMultiplier": 1, "rewardType": 15, "rewardValue": 1}], "infiniteAddedCreaturesMultiplier": 0})"}) {
         Open(table);
         Eat(50);
         StepSeconds(1.f);
@@ -96,13 +103,16 @@ protected:
         Configure("level_number_for_missions", 1);
         Configure("is_coins_for_missions", 1);
         Configure("mission_coins_reward", 7);
-        AddContent("templates/level/missions.json", R"({"let": {"prey": "@states/bacteria/paramecium"}, "MissionManager": {"stageToMissions": {
+        AddContent("templates/level/missions.json",
+                   R"({"let": {"prey": "@states/bacteria/paramecium"}, "MissionManager": {"stageToMissions": {
             "Fish": {"missions": []},
             "Bacteria": {"missions": [{"type": "Eat", "descriptionKey": "a", "specialCreatureTemplate": "$prey", "spawnSpecialCreatureDelay": 2},
                                       {"type": "Eat", "descriptionKey": "b", "specialCreatureTemplate": "$prey"}]}}}})");
     }
     void Open() { OpenLevel(R"("MissionComponent": {})"); }
-    static std::string Offer() { return MissionManager::Instance().TryGetMission(EvolutionState::Bacteria)->descriptionKey; }
+    static std::string Offer() {
+        return MissionManager::Instance().TryGetMission(EvolutionState::Bacteria)->descriptionKey;
+    }
 };
 
 TEST_F(Missions, AreOfferedInTurnAndStartOverWhenAllAreDone) {

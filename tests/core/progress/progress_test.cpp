@@ -81,14 +81,18 @@ TEST_F(Progress, SurvivesALaunchAndOnlyPartOfItARestartOfTheEvolution) {
 }
 
 TEST(Currency, IsShownInAFewCharactersAndNeverRoundedUpAboveAThousand) {
-    const std::pair<float, std::string_view> cases[] = {{0.f, "0"}, {12.2f, "13"}, {999.5f, "1000"}, {1000.f, "1000"}, {1000.5f, "1K"},
-        {1050.f, "1K"}, {2300.f, "2.3K"}, {15560.f, "15.5K"}, {1999999.f, "1.9M"}, {2e6f, "2M"}, {2.5e30f, "2.5af"}};
+    const std::pair<float, std::string_view> cases[] = {
+        {0.f, "0"},       {12.2f, "13"},      {999.5f, "1000"},    {1000.f, "1000"}, {1000.5f, "1K"},   {1050.f, "1K"},
+        {2300.f, "2.3K"}, {15560.f, "15.5K"}, {1999999.f, "1.9M"}, {2e6f, "2M"},     {2.5e30f, "2.5af"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(ToCompactNumber(count), text);
 }
 
 TEST_F(RemoteTables, RaiseRewardsWithEachRestartUnlessTheTableIsUnusable) {
     ProgressManager::SetGameRestartCount(3);
-    for (const auto& [table, factor] : {std::pair{R"({"rewardCoefficients": [1.2, 1.1]})", 1.4f}, {R"({"rewardCoefficients": []})", 1.f}, {"{", 1.f}, {"", 1.f}}) {
+    for (const auto& [table, factor] : {std::pair{R"({"rewardCoefficients": [1.2, 1.1]})", 1.4f},
+                                        {R"({"rewardCoefficients": []})", 1.f},
+                                        {"{", 1.f},
+                                        {"", 1.f}}) {
         Configure("restart_reward_coefficients", table);
         OpenLevel();
         EXPECT_FLOAT_EQ(CurrencyConvertationService::GerRewardCoefficient(), factor) << table;
