@@ -9,6 +9,7 @@
 #include "interface/hud/game/skip_button.h"
 #include "interface/interface_test.h"
 #include "platform/ads/native_card.h"
+#include "publisher/facade/quor_kit_controller.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,8 @@ class EndWindowTest : public InterfaceTest {
 protected:
     EndWindowTest() {
         StartPublisher(R"({"gift_in_coin_roulette_frequency": 0})");
-        BaseEndLevelWindow::OnClaimClicked.Add(this, [this](WindowType, float coins, bool) { claims.push_back(coins); });
+        BaseEndLevelWindow::OnClaimClicked.Add(this,
+                                               [this](WindowType, float coins, bool) { claims.push_back(coins); });
     }
 
     template <class Info>
@@ -61,6 +63,7 @@ protected:
         ASSERT_TRUE(StepUntil(NativeCard::IsUp));
         harness::Peek<Handle<Button>>(*Scenes::FindFirst<NativeCard>(), "closeButton")->OnClick.Raise();
         Step(5);
+        ASSERT_TRUE(StepUntil([] { return QuorKitController::IsRewardedAvailable("ad_rewarded_skip"); }));
     }
 
     void ExpectOneClaim(float coinsGained, int dnkGained) {
@@ -72,7 +75,9 @@ protected:
         EXPECT_FALSE(TouchManager::IsInputLocked());
     }
 
-    CoinRouletteController& Roulette() const { return *window->Owner().GetComponentInChildren<CoinRouletteController>(); }
+    CoinRouletteController& Roulette() const {
+        return *window->Owner().GetComponentInChildren<CoinRouletteController>();
+    }
     bool SwingTo(std::string_view text) {
         return StepUntil([&] { return TextOf(Roulette(), "adsRewardText") == text; });
     }
