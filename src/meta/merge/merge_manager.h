@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/time/clock.h"
 #include "core/rewards/reward_type.h"
 #include "core/singletons/singleton.h"
 #include "creatures/effects/effect_generate_info.h"

@@ -7,9 +7,6 @@
 // Between the board's world and the screen, as the scene's camera sees it.
 namespace game::BoardView {
 
-// How far in front of the camera rewards fly.
-inline constexpr float FLIGHT_DEPTH = 5.f;
-
 inline Vector3 ToScreen(Vector3 worldPoint) {
     return {Vector2(CameraController::Instance().GetCamera().WorldToScreenPoint(worldPoint)), 0.f};
 }

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class EffectHandler;
 class UnitInfo;
 
 // A unit and the slot that it belongs to.
@@ -12,7 +13,11 @@ struct UnitMergeInfo {
     Handle<UnitInfo> unitInfo;
 };
 
+// Plays a copy of the effect, if there is one, which then destroys itself.
+void PlayEffectOnce(Handle<EffectHandler> effect, Vector3 position);
+
 // Units standing on slots, and how they are lifted, moved and turned away. What merges is up to its owner.
+// A unit's glide and shake have its object as their id.
 class UnitBoard {
 public:
     using Slots = std::vector<Handle<SceneObject>>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "interface/endlevel/claim_gate.h"
 #include "interface/windows/base_window.h"
 
 namespace game {
@@ -26,13 +27,15 @@ protected:
     // These two make a button pay the reward, reporting it as income at `place`.
     void PayOnClick(CustomButton& button, std::string_view place);
     void PayAfterAd(CustomButton& button, float coefficient, std::string_view place);
-    void DisableButtons() const;
+    // Makes a button close the window without paying.
+    void CloseOnClick(CustomButton& button);
 
 private:
+    void DisableButtons() const;
     void Claim(CustomButton& button, float amount, std::string_view place);
 
     float reward = 0.f;
-    bool isClaimed = false;
+    ClaimGate gate;
 
     AUTHORED(CoinRewardWindow, BaseWindow);
 };

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "meta/merge/popups/coin_reward_window.h"
+#include "publisher/facade/placements.h"
 
 namespace engine {
 class Label;
@@ -21,7 +22,7 @@ public:
 
 private:
     void OnCreate() override;
-    std::string_view Placement() const override { return "ad_rewarded_merge_chest_window"; }
+    std::string_view Placement() const override { return AD_REWARDED_MERGE_CHEST_WINDOW; }
     void ShowReward(const std::string& compactReward) override;
 
     Handle<Label> headerRewardText;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "meta/merge/popups/coin_reward_window.h"
+#include "publisher/facade/placements.h"
 
 namespace engine {
 class Label;
@@ -25,7 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    std::string_view Placement() const override { return "ad_rewarded_offline_window"; }
+    std::string_view Placement() const override { return AD_REWARDED_OFFLINE_WINDOW; }
     void ShowReward(const std::string& compactReward) override;
     void RefreshTitle() const;
 

@@ -21,11 +21,11 @@ public:
 
     // Moves the button and the locks to the stones that are locked now.
     void CheckUnlockButton();
-    void CheckMoney();
     void Hide();
 
 private:
     void OnCreate() override;
+    void CheckMoney() const;
     void UnlockStoneButton_OnClick();
     void ShowButton(const LockedStonesInfo& info);
     void ReplaceLockIcons(const std::vector<Vector3>& positions);
@@ -37,6 +37,7 @@ private:
 
     std::vector<Handle<BaseAnimation>> lockIcons;
     float currentStonePrice = 0.f;
+    bool isOnSale = false;  // not while the button moves on
 
     AUTHORED(StoneOffer, Component, unlockStoneButton, unlockStoneButtonAnimation, unlockPrice, lockIcon);
 };

@@ -11,10 +11,10 @@ class FingerHint {
 public:
     // Out of sight, at once.
     void Reset();
-    // Appears at a point of the screen, and then taps for ever. The loop starts only once it has appeared.
-    void Tap(Object& owner, Vector3 screenPoint, Action onTap);
-    // Drags once between two points of the board.
-    void Drag(Object& owner, Vector3 from, Vector3 to, Action onComplete);
+    // Appears over an element of the window, and then taps for ever. The loop starts only once it has appeared.
+    void Tap(Object& owner, const SceneObject& target, Action onTap);
+    // Drags once between two slots of the board.
+    void Drag(Object& owner, const SceneObject& from, const SceneObject& to, Action onComplete);
     // Ends the loop, and runs the callback when the finger has gone.
     void Stop(Action callback = {});
     void EndLoop() const { tapSequence.Kill(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 class Label;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Scales and centres the model of its object so that, turned as it is, it stands inside a box on its parent's origin.
+// Scales the model of its object to fit a box along its own axes, and centres it over its parent's origin.
 // Creatures are modelled at the sizes of their own worlds, and all have to fit the same slot.
 class ModelFit : public Component {
     void OnCreate() override;

@@ -34,7 +34,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDestroy() override { Destroy(effect); }
     void Resume();
     void ShowStageAtOnce(int stage) const;
     void AdvanceStage();
@@ -47,7 +46,6 @@ private:
     Handle<SceneObject> idleEffect;
 
     Handle<UnitInfo> unitInfo;
-    Handle<SceneObject> effect;
     Countdown countdown;
     float currentTime = 0.f;  // seconds since the start, by the frames
     int currentStage = 0;

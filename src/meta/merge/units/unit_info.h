@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/time/clock.h"
 #include "core/math/min_max_value.h"
 #include "engine/tween/tween.h"
 #include "meta/merge/units/unit_rank.h"
@@ -57,7 +58,7 @@ public:
     void Scale(const UnitScaleData& data);
     // The pop of a new unit.
     void Animate();
-    // To an offset from where the model rests.
+    // To an offset from where the model rests. An egg goes with it.
     void MoveModel(Vector3 offset, float duration);
     // Takes the clip event of the creatures' dash, which means nothing on the board.
     void Dash() {}
@@ -96,7 +97,6 @@ private:
     float randomizedTime = 0.f;
     Vector3 startPosition = ZERO;
     Tween pulse;
-    Vector3 restScale = ONE;  // of what is pulsing
     Tween lift;
 
     AUTHORED(UnitInfo, Component, animator, chunksInState, chunkIndex, idleRewardTime, notificationRoot,

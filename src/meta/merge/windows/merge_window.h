@@ -42,7 +42,6 @@ class MergeWindow : public BaseWindow {
 public:
     static constexpr std::string_view GET_UNIT_OUTCOME = "buy_unit_outcome";
     static constexpr std::string_view COINS_INCOME_BY_ADS = "merge_window_ads_income";
-    static constexpr std::string_view PLACEMENT = "ad_rewarded_merge_window";
 
     void Show(std::shared_ptr<BaseWindowInfo> screenInfo) override;
     void Hide(Action onComplete = {}, bool isNeedDestroy = true) override;

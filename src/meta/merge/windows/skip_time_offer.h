@@ -15,7 +15,6 @@ class EffectHandler;
 // The button that shortens all waits for an ad. It is there only while they add up to enough.
 class SkipTimeOffer : public Component {
 public:
-    static constexpr std::string_view PLACEMENT = "ad_rewarded_skip_time";
     static constexpr std::string_view MINUTE_KEY = "mergewindow_minute";
 
     void ShowMinutes() const;

@@ -1,0 +1,7 @@
+#include "meta/merge/units/dna_unit_info.h"
+
+namespace game {
+
+REGISTER(DnaUnitInfo);
+
+}  // namespace game

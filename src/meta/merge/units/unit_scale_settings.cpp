@@ -1,0 +1,7 @@
+#include "meta/merge/units/unit_scale_settings.h"
+
+namespace game {
+
+REGISTER(UnitScaleSettings);
+
+}  // namespace game
