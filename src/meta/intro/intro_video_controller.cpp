@@ -14,7 +14,8 @@ REGISTER(IntroVideoController);
 
 void IntroVideoController::CompleteIntro() {
     ProgressManager::SetCanShowIntroScreen(false);
-    CutsceneController::Instance().OpenSceneAfterFade(AbTestController::ShouldShowDnaScene() ? DNA_SCENE_NAME : MERGE_SCENE_NAME);
+    CutsceneController::Instance().OpenSceneAfterFade(AbTestController::ShouldShowDnaScene() ? DNA_SCENE_NAME
+                                                                                             : MERGE_SCENE_NAME);
 }
 
 void IntroVideoController::OnCreate() {

@@ -58,10 +58,10 @@ bool MergeManager::TrySpawnChest(RewardType chest, float startValue) {
     unit.Owner().SetActive(false);
     const Vector3 landing = unit.Owner().Position() + CHEST_LANDING_OFFSET;
     chestArrivals.StartChestFlyAnimation(unit, chest, landing, startValue, WhileAlive([this, &unit] {
-        unit.Owner().SetActive(true);
-        PlaySpawnEffect(unit);
-        if (isNeedScaleChestOnShow) unit.Animate();
-    }));
+                                             unit.Owner().SetActive(true);
+                                             PlaySpawnEffect(unit);
+                                             if (isNeedScaleChestOnShow) unit.Animate();
+                                         }));
     return true;
 }
 
@@ -126,7 +126,8 @@ void MergeManager::SaveUnits() const {
     std::vector<SavedUnitInfo> savedUnits;
     for (const auto& [slot, unit] : UnitsInfo()) {
         const int slotIndex = static_cast<int>(std::ranges::find(cachedTransforms, slot) - cachedTransforms.begin());
-        savedUnits.push_back({unit->GetEvolutionState(), unit->ChunkIndex(), slotIndex, SavedDateTime::From(unit->SpawnTime())});
+        savedUnits.push_back(
+            {unit->GetEvolutionState(), unit->ChunkIndex(), slotIndex, SavedDateTime::From(unit->SpawnTime())});
     }
     ProgressManager::SetSavedUnitsList(savedUnits);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/game.h"
-#include "engine/time/clock.h"
 #include "core/rewards/reward_type.h"
 #include "core/singletons/singleton.h"
 #include "creatures/effects/effect_generate_info.h"
+#include "engine/time/clock.h"
 #include "meta/merge/board/chest_arrivals.h"
 #include "meta/merge/board/unit_board.h"
 #include "meta/merge/board/unit_road.h"

@@ -108,7 +108,8 @@ void MergeManager::TrackTimerMerge(const UnitInfo& unit, std::string_view type) 
     const int count = ProgressManager::TimerUnitMergesCount() + 1;
     ProgressManager::SetTimerUnitMergesCount(count);
     if (count != 1 && count != 5 && count != 20) return;
-    QuorKitController::TrackEvent(TIMER_MERGE, count, 0, Format("{0}_{1}", EnumName(road.StateAt(unit.GetEvolutionState())), type));
+    QuorKitController::TrackEvent(TIMER_MERGE, count, 0,
+                                  Format("{0}_{1}", EnumName(road.StateAt(unit.GetEvolutionState())), type));
 }
 
 }  // namespace game

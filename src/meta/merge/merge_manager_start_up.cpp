@@ -20,7 +20,8 @@ void MergeManager::OnStart() {
     if (MergeSceneRouting::TryResumeCutscene(road)) return;
 
     tables = MergeTables::FromRemote();
-    PutOnStand(road.NearestCreature(ProgressManager::EvolutionStateInBranch(), ProgressManager::ChunkIndexInBranchesLogic()));
+    PutOnStand(
+        road.NearestCreature(ProgressManager::EvolutionStateInBranch(), ProgressManager::ChunkIndexInBranchesLogic()));
     if (mainUnit) SaveMainUnit(*mainUnit);
     BuildSlots();
     DressScene();

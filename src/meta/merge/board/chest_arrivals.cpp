@@ -13,7 +13,8 @@ void FlyChestOutOfBar(Object& owner, int bar, Vector3 endPosition, float startVa
     ObjectOverUICameraController::Instance().EnabledCamera(true, owner);
     CoinAnimationCallbacks callbacks;
     callbacks.onInitialized = [bar, startValue](float flying) {
-        WindowManager::Instance().ChangeCountForValueBar(bar, AbTestController::AreChestsStored() ? startValue - flying : 0.f);
+        WindowManager::Instance().ChangeCountForValueBar(
+            bar, AbTestController::AreChestsStored() ? startValue - flying : 0.f);
     };
     callbacks.animationEnded = owner.WhileAlive([&owner, bar, callback] {
         ObjectOverUICameraController::Instance().EnabledCamera(false, owner);

@@ -40,7 +40,9 @@ UnitInfo* UnitDragger::GetUnit(Vector3 worldPoint, const UnitBoard& board) const
     std::array<Handle<Collider>, EXPLODE_HIT_COLLIDERS_COUNT> hitAfterExplodeColliders;
     const int count = Physics::OverlapSphere(worldPoint, pickRadius, hitAfterExplodeColliders, unitLayerMask);
 
-    const auto distanceTo = [worldPoint](const UnitInfo* unit) { return Distance(unit->Owner().Position(), worldPoint); };
+    const auto distanceTo = [worldPoint](const UnitInfo* unit) {
+        return Distance(unit->Owner().Position(), worldPoint);
+    };
     UnitInfo* nearest = nullptr;
     for (const Collider* collider : std::span(hitAfterExplodeColliders).first(count)) {
         auto* unit = collider->Owner().GetComponentInParent<UnitInfo>();

@@ -59,7 +59,8 @@ void BoardWallet::Add(float amount) {
 }
 
 void BoardWallet::ReportIncome(float amount, float coinsBefore, std::string_view place) {
-    QuorKitController::SoftInCome(AnalyticsManager::GetMoneyPercent(amount), AnalyticsManager::GetMoneyPercent(coinsBefore), place);
+    QuorKitController::SoftInCome(AnalyticsManager::GetMoneyPercent(amount),
+                                  AnalyticsManager::GetMoneyPercent(coinsBefore), place);
 }
 
 }  // namespace game

@@ -37,7 +37,8 @@ void MergeStoneLocker::Validate(Faults& faults) const {
     faults.Require(std::ssize(stonesInfo) >= MAX_STONES_COUNT_IN_ROW, "needs at least one row of stones");
     faults.Require(normalMaterial && lockedMaterial, "needs both materials");
     for (const StoneInfo& stone : stonesInfo) {
-        faults.Require(stone.meshRenderer && stone.uiTransform, "each stone needs a renderer and a point for its button");
+        faults.Require(stone.meshRenderer && stone.uiTransform,
+                       "each stone needs a renderer and a point for its button");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "engine/tween/tweens.h"
 
 namespace game {
 

@@ -37,7 +37,8 @@ void EggShapeChanger::ChangeShape(int eggStage, bool isInstant, float time) {
 void EggShapeChanger::OnStart() {
     if (const AnimationSettings& swing = rotationSettings; isIdleRotationEnabled) {
         swing.transform->SetLocalEulerAngles(swing.start);
-        SwingForEver(*this, swing, [&](Vector3 to) { return Tweens::RotateLocal(swing.transform, to, swing.duration); });
+        SwingForEver(*this, swing,
+                     [&](Vector3 to) { return Tweens::RotateLocal(swing.transform, to, swing.duration); });
     }
     if (const AnimationSettings& swing = scaleSettings; isIdleScaleEnabled) {
         swing.transform->SetLocalScale(swing.start);

@@ -23,7 +23,8 @@ void FloatingText::Launch(std::string_view message) {
     const auto animate = [this, start, startScale](float factor) {
         SetAlpha(fadeCurve.Evaluate(factor));
         Owner().SetLocalPosition(start + offset * factor);
-        if (useScaleTween) scaleTransform->SetLocalScale(LerpUnclamped(startScale, targetScale, scaleCurve.Evaluate(factor)));
+        if (useScaleTween)
+            scaleTransform->SetLocalScale(LerpUnclamped(startScale, targetScale, scaleCurve.Evaluate(factor)));
     };
     Tweens::Value(this, 0.f, 1.f, duration, animate).Ease(Easing::Linear).OnComplete([this] { DestroyOwner(this); });
 }

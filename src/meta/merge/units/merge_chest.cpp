@@ -46,7 +46,8 @@ void MergeChest::OpenChest() {
     Tweens::After(this, unitDestroyDelay, [this] { Vanish(); });
     PlayEffectOnce(chestOpenEffect, Owner().Position());
     if (animator) animator->SetTrigger(OPEN);
-    WindowManager::Instance().ShowWindow(WindowType::MergeChestWindow, std::make_shared<MergeChestWindowInfo>(Reward()));
+    WindowManager::Instance().ShowWindow(WindowType::MergeChestWindow,
+                                         std::make_shared<MergeChestWindowInfo>(Reward()));
 }
 
 void MergeChest::ShowButton() {

@@ -78,9 +78,11 @@ void UnitInfo::Animate() {
 
 void UnitInfo::MoveModel(Vector3 offset, float duration) {
     lift.Kill();
-    lift = Tweens::MoveLocal(model, startPosition + offset, duration).OnUpdate([this] {
-        if (unitEgg) unitEgg->Owner().SetPosition(model->Position());
-    }).BindTo(this);
+    lift = Tweens::MoveLocal(model, startPosition + offset, duration)
+               .OnUpdate([this] {
+                   if (unitEgg) unitEgg->Owner().SetPosition(model->Position());
+               })
+               .BindTo(this);
 }
 
 void UnitInfo::Validate(Faults& faults) const {

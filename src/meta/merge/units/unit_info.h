@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/game.h"
-#include "engine/time/clock.h"
 #include "core/math/min_max_value.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tween.h"
 #include "meta/merge/units/unit_rank.h"
 

@@ -7,7 +7,8 @@ namespace game {
 
 REGISTER(MergeProgressBar);
 
-void MergeProgressBar::SetProgressBar(EvolutionState current, EvolutionState next, int currentIndex, int chunksInState) {
+void MergeProgressBar::SetProgressBar(EvolutionState current, EvolutionState next, int currentIndex,
+                                      int chunksInState) {
     SetIcon(*currentUnitIcon, current);
     SetIcon(*nextUnitIcon, next);
 

@@ -116,12 +116,13 @@ void MergeWindow::SpawnButton_OnClick() {
 
 void MergeWindow::GetCoinsButton_OnClick() {
     AdsManager::ShowRewarded(AD_REWARDED_MERGE_WINDOW, WhileAlive([this](bool isRewarded) {
-        if (!isRewarded) return;
-        getCoinsButton->SetEnabled(false);
-        BoardWallet::StartCoinsAnimation(*this, currentReward, getCoinsButton->Owner(), COINS_INCOME_BY_ADS,
-                                         [this] { getCoinsButton->SetEnabled(true); });
-        AdsManager::TrackRewardedOffer(AD_REWARDED_MERGE_WINDOW);
-    }));
+                                 if (!isRewarded) return;
+                                 getCoinsButton->SetEnabled(false);
+                                 BoardWallet::StartCoinsAnimation(*this, currentReward, getCoinsButton->Owner(),
+                                                                  COINS_INCOME_BY_ADS,
+                                                                  [this] { getCoinsButton->SetEnabled(true); });
+                                 AdsManager::TrackRewardedOffer(AD_REWARDED_MERGE_WINDOW);
+                             }));
 }
 
 void MergeWindow::PlayButton_OnClick() const {

@@ -14,7 +14,8 @@ namespace game {
 REGISTER(SkipTimeOffer);
 
 void SkipTimeOffer::ShowMinutes() const {
-    skipButtonText->SetText(Format("{0}{1}", AbTestController::SkipTimeValue(), QuorKitController::GetLocalizedString(MINUTE_KEY)));
+    skipButtonText->SetText(
+        Format("{0}{1}", AbTestController::SkipTimeValue(), QuorKitController::GetLocalizedString(MINUTE_KEY)));
 }
 
 void SkipTimeOffer::CheckSkipButton() {
@@ -47,11 +48,11 @@ void SkipTimeOffer::OnUpdate() {
 
 void SkipTimeOffer::SkipButton_OnClick() {
     AdsManager::ShowRewarded(AD_REWARDED_SKIP_TIME, WhileAlive([this](bool isRewarded) {
-        if (!isRewarded) return;
-        MergeManager::Instance().SkipTime();
-        CheckSkipButton();
-        if (isSkipButtonActive) AdsManager::TrackRewardedOffer(AD_REWARDED_SKIP_TIME);
-    }));
+                                 if (!isRewarded) return;
+                                 MergeManager::Instance().SkipTime();
+                                 CheckSkipButton();
+                                 if (isSkipButtonActive) AdsManager::TrackRewardedOffer(AD_REWARDED_SKIP_TIME);
+                             }));
 }
 
 }  // namespace game
