@@ -1,0 +1,112 @@
+#include "interface/hud/game/game_window.h"
+
+#include "core/progress/progress_manager.h"
+#include "creatures/creature/creature.h"
+#include "game_support/level_test.h"
+#include "interface/hud/game/enemy_pointer.h"
+#include "interface/hud/game/object_aim_popup.h"
+#include "interface/hud/progress/progress_bar.h"
+#include "interface/hud/progress/progress_bar_stage.h"
+#include "interface/interface_test.h"
+
+namespace game {
+namespace {
+
+class GameWindowTest : public LevelTest {
+protected:
+    // A character a dot: x is marked, o is not, and a capital is the current level.
+    static std::string Dots() {
+        std::string row;
+        const auto dots = Scenes::FindAll<ProgressBarStage>();
+        const auto widthOf = [](ProgressBarStage* dot) { return dot->Owner().GetComponent<UiRect>()->Width(); };
+        const float usualWidth = widthOf(std::ranges::min(dots, {}, widthOf));
+        for (ProgressBarStage* dot : dots) {
+            const bool isMarked = harness::Peek<Handle<UiImage>>(*dot, "completedImage")->IsEnabled();
+            row += widthOf(dot) > usualWidth ? 'X' : isMarked ? 'x' : 'o';
+        }
+        return row;
+    }
+};
+
+TEST_F(GameWindowTest, TheStickTicksAtTheRateAtWhichThePlayerMoves) {
+    OpenLevel();
+    int ticks = 0;
+    GameWindow::OnJoystick.Add(this, [&] { ++ticks; });
+    Step(60);
+    EXPECT_EQ(ticks, 60);
+    EXPECT_TRUE(IsOpen(WindowType::MenuScreen));
+
+    CurrentLevel().playerCreature->SetMovementType(MovementType::Physics);
+    WindowManager::Instance().Hide(WindowType::GameScreen);
+    WindowManager::Instance().ShowWindow(WindowType::GameScreen);
+    StepSeconds(1);
+    ticks = 0;
+    Step(60);
+    EXPECT_NEAR(ticks, 50, 1);
+
+    HoldStick({0, 1});
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(WindowType::MenuScreen));
+}
+
+TEST_F(GameWindowTest, APointerShowsOnlyWhileItsTargetIsOutOfSight) {
+    OpenLevel();
+    GameWindow& window = *Scenes::FindFirst<GameWindow>();
+    SceneObject& pointer = harness::Peek<Handle<EnemyPointer>>(window, "aimPointer")->Owner();
+    const Vector3 player = PlayerObject().Position();
+
+    window.MoveEnemyPointer(player, player + RIGHT * 100.f, nullptr, nullptr, true);
+    EXPECT_TRUE(pointer.IsActiveSelf());
+    EXPECT_GT(pointer.Position().x, 400.f);
+    EXPECT_NEAR(pointer.Position().y, 480.f, 1.f);
+    EXPECT_GT(pointer.Find("Arrow")->Position().x, pointer.Position().x + 20.f);
+
+    window.MoveEnemyPointer(player, player + RIGHT, nullptr, nullptr, true);
+    EXPECT_FALSE(pointer.IsActiveSelf());
+}
+
+TEST_F(GameWindowTest, TheProgressBarMarksTheLevelsUpToTheCurrentOne) {
+    const std::pair<int, const char*> cases[] = {{0, "Xoo"}, {2, "xxX"}};
+    for (const auto& [chunk, dots] : cases) {
+        Launch("SampleScene", [chunk = chunk] { ProgressManager::SetChunkIndexInBranchesLogic(chunk); });
+        ASSERT_TRUE(Await(WindowType::GameScreen));
+        Step();
+        EXPECT_EQ(Dots(), dots);
+    }
+}
+
+TEST_F(GameWindowTest, AnAimLevelExplainsItselfFirst) {
+    OpenLevel(R"("AimObjectComponent": {"isNeedShowTutorialPopup": true, "tutorialAimSprite": "icons/egg"})");
+    int closes = 0;
+    ObjectAimPopup::OnClose.Add(this, [&] { ++closes; });
+    StepSeconds(1);
+    Drive("tap Ok");
+    StepSeconds(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Scenes::FindFirst<ObjectAimPopup>());
+}
+
+TEST_F(GameWindowTest, HomeGivesUpAStartedLevelOnce) {
+    OpenLevel();
+    StartLevel();
+    ReleaseStick();
+    StepSeconds(1);
+    Drive("tap Home");
+    Step(3);
+    EXPECT_EQ(NativeCalls("trackLevelFailed").size(), 1u);
+    EXPECT_TRUE(IsOpen(WindowType::FadeOutScreen));
+}
+
+TEST_F(GameWindowTest, AWonLevelIsClaimedByTouch) {
+    OpenLevel();
+    WinLevel();
+    StepSeconds(1);
+    const float before = ProgressManager::CoinsCount();
+    Drive("tap Claim");
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(WindowType::WinScreen); }));
+    EXPECT_GT(ProgressManager::CoinsCount(), before);
+    EXPECT_TRUE(StepUntil([] { return IsOpen(WindowType::FadeOutScreen); }));
+}
+
+}  // namespace
+}  // namespace game
