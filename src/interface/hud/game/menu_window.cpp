@@ -17,6 +17,7 @@ void MenuWindow::OnCreate() {
 void MenuWindow::OnStart() {
     const Level* level = LevelManager::Instance().CurrentLevel();
     if (level && level->GetChunkType() == ChunkType::Bonus) return Hide();
+    Owner().SetAsLastSibling();  // over the game window, which opens after it
     if (!isHidden) startMenuAudioRequester->Play();
 }
 
