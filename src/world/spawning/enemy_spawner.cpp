@@ -31,7 +31,7 @@ REGISTER(EnemySpawner);
 namespace {
 
 void CreateEnemyPool(Handle<EnemyCreature> enemyTemplate, int count) {
-    PoolManager::Instance().CreateSimplePool(enemyTemplate, count, false, &EnemyCreature::DisableEnemy);
+    PoolManager::Instance().CreateSimplePool(enemyTemplate, count, true, &EnemyCreature::DisableEnemy);
 }
 
 bool WalksOnNavMesh(const EnemyCreature& enemyTemplate) {

@@ -46,6 +46,8 @@ TEST_F(StageAudio, AChunksOwnMusicIsTheOnlyOneAndStopsAsTheStages) {
     EXPECT_THAT(Playing("music"), ElementsAre("music/bacteria"));
 
     PlayStage(EvolutionState::Bacteria);
+    StepSeconds(1.f);
+    EXPECT_THAT(Playing("music"), ElementsAre("music/menu"));
     AudioManager::Stop(SoundType::Background);
     StepSeconds(1.f);
     EXPECT_THAT(Playing("music"), testing::IsEmpty());

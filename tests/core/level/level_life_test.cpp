@@ -1,9 +1,8 @@
 #include "core/camera/camera_controller.h"
-#include "core/config/remote_config_helper.h"
 #include "core/extensions/vectors.h"
-#include "core/fog/fog_info.h"
 #include "core/level/systems/aim_object_component_system.h"
 #include "core/progress/progress_manager.h"
+#include "core/rewards/analytics_manager.h"
 #include "core/transitions/level_transition_controller.h"
 #include "creatures/player/player.h"
 #include "game_support/level_test.h"
@@ -26,6 +25,9 @@ protected:
 };
 
 TEST_F(LevelLife, RunsFromItsFirstTouchToTheWinWindow) {
+    Configure(
+        "evolution_reward",
+        R"({"evolutionPrices": {"Bacteria": {"evolutionStatePrices": {"0": {"price": 200, "levelReward": 50}}}}})");
     Note(LevelManager::OnLevelCreated, "created");
     Note(LevelManager::OnLevelInitialized, "initialised");
     Note(LevelManager::OnLevelStarted, "started");
@@ -45,7 +47,8 @@ TEST_F(LevelLife, RunsFromItsFirstTouchToTheWinWindow) {
     ASSERT_TRUE(Await(WindowType::WinScreen));
 
     EXPECT_THAT(story, testing::ElementsAre("created", "initialised", "started", "ended", "left"));
-    EXPECT_EQ(ended.coinsCount, RemoteConfigHelper::TryGetCurrentUnitPrice()->levelReward);
+    EXPECT_EQ(ended.coinsCount, 50.f);
+    EXPECT_EQ(AnalyticsManager::GetMoneyPercent(ended.coinsCount), 25);
     EXPECT_EQ(ProgressManager::DnkCount(), ended.dnkCount);
     EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
     EXPECT_TRUE(ProgressManager::CanShowMergeScreen());

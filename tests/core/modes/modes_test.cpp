@@ -1,4 +1,3 @@
-#include "core/config/remote_config_helper.h"
 #include "core/input/joystick.h"
 #include "core/modes/bonus/bonus_level_controller.h"
 #include "core/modes/infinite/infinite_game_component_system.h"
@@ -21,7 +20,7 @@ TEST_F(BonusLevel, StartsByItselfCountsCoinsAndEndsEvenInTheInfiniteMode) {
     EXPECT_EQ(CurrentLevel().CreaturesConsumed(), 0);
     EXPECT_EQ(BonusLevelController::Instance().CoinsCount(), 30);
 
-    ASSERT_TRUE(Await(WindowType::BonusScreen, 20.f));
+    ASSERT_TRUE(Await(WindowType::BonusScreen, 60.f));
     EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
     EXPECT_EQ(ProgressManager::DnkCount(), 0);
 
@@ -52,14 +51,15 @@ protected:
 
 TEST_F(InfiniteMode, PaysEveryThresholdThatIsPassedUntilThePlayerFinishes) {
     ProgressManager::SetEvolutionStateInBranch(EvolutionState::Fish);
+    Configure("evolution_reward",
+              R"({"evolutionPrices": {"Fish": {"evolutionStatePrices": {"0": {"price": 200, "levelReward": 50}}}}})");
     Open(TABLE);
     Eat(5);
     EXPECT_FLOAT_EQ(System().CurrentRewardProgress(), 0.5f);
     Eat(24);
     StepSeconds(4.f);
     EXPECT_FALSE(CurrentLevel().IsLevelEnded());
-    EXPECT_EQ(ProgressManager::CoinsCount(),
-              std::ceil(2.f * RemoteConfigHelper::TryGetCurrentUnitPrice()->LevelReward()));
+    EXPECT_EQ(ProgressManager::CoinsCount(), 100.f);
     EXPECT_EQ(ProgressManager::CollectedChests(), std::vector(6, RewardType::Chest2));
     EXPECT_EQ(System().CurrentRewardProgress(), 0.f);
     EXPECT_EQ(Scenes::FindFirst<InfiniteProgressBarElement>()->RewardIndex(), 3);

@@ -102,6 +102,7 @@ TEST_F(RemoteTables, RaiseRewardsWithEachRestartUnlessTheTableIsUnusable) {
 TEST_F(RemoteTables, WithoutPricesAWinPaysOneCoinAndAFlagOfTwoIsOff) {
     Configure("evolution_reward", "");
     Configure("is_dnk_logic_active", 2);
+    Configure("is_rare_states_available", 0);
     OpenLevel();
     EndedLevelInfo ended;
     LevelManager::OnLevelEnded.Add(this, [&](const EndedLevelInfo& info) { ended = info; });
