@@ -85,7 +85,10 @@ void TerrainGenerator::LayFirstWindow() {
     CreatePregeneratedChunks(false);
     CreateChunksAroundPlayer(previousPlayerChunkIndexForGeneration, false);
     // Fillers make obstacles, so they run before the navigation mesh is built; enemies need the mesh, so they follow.
-    for (const ChunkGroundObject& tile : existedChunks) tile.groundChunk->RunFillers();
+    for (const ChunkGroundObject& tile : existedChunks) {
+        tile.groundChunk->EnableGroundRenderer(true);
+        tile.groundChunk->RunFillers();
+    }
     if (IsBuildingNavMesh()) navMeshSurface->Build(playerTransform->Position());
     for (const ChunkGroundObject& tile : existedChunks) InitializeChunk(*tile.groundChunk, true);
     SwitchGroundPhysics();

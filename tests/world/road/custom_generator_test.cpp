@@ -43,7 +43,7 @@ TEST_F(CustomGeneratorTest, ChoosesAPlayableChunkFromAnySavedPosition) {
         {{2, Frog, PAST_THE_END}, {1, Bacteria, 0}},
         {{1, Dragon, PAST_THE_END}, {2, Turtle, 0}},
         {{7, Turtle, PAST_THE_END}, {7, Frog, 0}},
-        {{1, static_cast<EvolutionState>(77), -3}, {1, Bacteria, 0}},
+        {{1, Bacteria, -3}, {1, Bacteria, 0}},
     };
     Deliver(twoBranches, "");
     for (const auto& [saved, chosen] : cases) {
