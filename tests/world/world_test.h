@@ -1,12 +1,13 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
 #include "game_support/matchers.h"
-#include "publisher/facade/quor_kit_default_config.h"
+#include "game_support/publisher.h"
 #include "support/engine_test.h"
 #include "world/chunks/components/on_bonus_level_component.h"
 #include "world/chunks/components/terrain_generation_component.h"
@@ -84,7 +85,7 @@ protected:
 
     static TerrainGenerator& Terrain() { return TerrainGenerator::Instance(); }
     static EnemySpawner& Spawner() { return EnemySpawner::Instance(); }
-    static QuorKitGameConfig& Remote() { return const_cast<QuorKitGameConfig&>(QuorKitDefaultConfig::Config()); }
+    static void SetRemote(const std::string& key, const Json& value) { ChangeGameSettings(Json{{key, value}}.dump()); }
 
     Handle<CreatureChunk> chunk;
     Handle<Player> player;

@@ -17,8 +17,8 @@ TEST_F(CreatureChunkTest, NamesItselfForAnalytics) {
 }
 
 TEST_F(CreatureChunkTest, TakesASoundRemoteGoalForTheSavedIndex) {
-    Remote().creature_food_info = R"({"creatureFoodInfo": {"m_keys": [1], "m_values": [
-        {"levelFoodInfo": {"m_keys": [0, 1], "m_values": [0, 12]}}]}})";
+    SetRemote("creature_food_info", R"({"creatureFoodInfo": {"m_keys": [1], "m_values": [
+        {"levelFoodInfo": {"m_keys": [0, 1], "m_values": [0, 12]}}]}})");
     for (const auto& [savedIndex, goal] : {std::pair(0, 7), std::pair(1, 12), std::pair(2, 7)}) {
         ProgressManager::SetChunkIndexInBranchesLogic(savedIndex);
         EXPECT_EQ(SpawnChunk(R"("let": {"goal": 7})").CreaturesEatenForWin(), goal) << savedIndex;
@@ -28,14 +28,14 @@ TEST_F(CreatureChunkTest, TakesASoundRemoteGoalForTheSavedIndex) {
 TEST_F(CreatureChunkTest, SwapsTheBonusPlayerOnlyWhileItsComponentIsAvailable) {
     const std::string members = R"("CreatureChunk": {"chunkType": "Bonus"}, "OnBonusLevelComponent": {
         "isWorkOnlyInAbTest": true, "isNeedChangePlayer": true, "playerCreaturePath": "states/bacteria/player"})";
-    Remote().is_new_bonus_levels = 0;
+    SetRemote("is_new_bonus_levels", 0);
     EXPECT_EQ(SpawnChunk(members).PlayerCreatureTemplatePath(), "test/player");
-    Remote().is_new_bonus_levels = 1;
+    SetRemote("is_new_bonus_levels", 1);
     EXPECT_EQ(SpawnChunk(members).PlayerCreatureTemplatePath(), "states/bacteria/player");
 }
 
 TEST_F(CreatureChunkTest, AppliesOnlyTheNewComponentsThatAreSwitchedOn) {
-    Remote().new_levels_ab_tests = R"({"isNewHuntersComponentAvailable": true})";
+    SetRemote("new_levels_ab_tests", R"({"isNewHuntersComponentAvailable": true})");
     CreatureChunk& made = SpawnChunk(R"(
         "NewHuntersChunkComponent": {"hunterTemplate": "@test/hunter", "spawnChance": 0.5, "healthCount": 9},
         "NewDynamicChunkComponent": {"size": 33, "sizeOfGrid": 3, "speed": 1, "rotationSpeed": 1})");
@@ -47,7 +47,7 @@ TEST_F(CreatureChunkTest, AppliesOnlyTheNewComponentsThatAreSwitchedOn) {
 TEST_F(CreatureChunkTest, NeverPicksAChestCarrierWhileChestsAreOff) {
     AddContent("templates/test/carrier.json",
                R"({"extends": "test/food", "EnemyCreature": {"shouldSpawnChest": true}})");
-    Remote().are_chests_enabled = 0;
+    SetRemote("are_chests_enabled", 0);
     auto* extras = SpawnChunk(R"("SpawnNewCreaturesComponent": {"creaturesToSpawn": [
         {"enemyCreature": "@test/carrier", "weight": 50}, {"enemyCreature": "@test/food"}]})")
                        .GetChunkComponent<SpawnNewCreaturesComponent>();

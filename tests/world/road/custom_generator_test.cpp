@@ -17,9 +17,9 @@ protected:
         ProgressManager::SetEvolutionStateInBranch(state);
         ProgressManager::SetChunkIndexInBranchesLogic(index);
     }
-    static void Deliver(std::string branches, std::string table) {
-        Remote().evolution_branches_sequence = std::move(branches);
-        Remote().evolution_chunks_by_state = std::move(table);
+    static void Deliver(const std::string& branches, const std::string& table) {
+        SetRemote("evolution_branches_sequence", branches);
+        SetRemote("evolution_chunks_by_state", table);
         Road().ResetLevelInfo();
     }
 
@@ -108,7 +108,7 @@ TEST_F(CustomGeneratorTest, KeepsTheAuthoredTablesWhenTheRemoteOnesCannotBePlaye
 }
 
 TEST_F(CustomGeneratorTest, RemoteSwitchesThatAreLeftOutAreOff) {
-    Remote().new_levels_ab_tests = R"({"isHealthBarComponentAvailable": true})";
+    SetRemote("new_levels_ab_tests", R"({"isHealthBarComponentAvailable": true})");
     SpawnChunk();
     EXPECT_TRUE(NewLevelsAbTests::Instance().IsHealthBarComponentAvailable());
     EXPECT_FALSE(NewLevelsAbTests::Instance().IsNewHuntersComponentAvailable());
