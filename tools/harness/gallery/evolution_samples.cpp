@@ -69,25 +69,35 @@ Action OpenMuseum(bool withNewExhibit, int exhibit) {
 const WindowSamples EVOLUTION_SAMPLES{
     {"road_map", "SampleScene", OpenAlone(WindowType::RoadmapWindow), ReachFrogWithOneRareState},
     {"road_map_completion", "SampleScene",
-     OpenAlone<RoadMapWindowInfo>(WindowType::RoadmapWindow, [](auto& info) { info.isNeedShowOpenNextStateAnimation = true; }),
+     OpenAlone<RoadMapWindowInfo>(WindowType::RoadmapWindow,
+                                  [](auto& info) { info.isNeedShowOpenNextStateAnimation = true; }),
      [] { ProgressManager::SetEvolutionStateInBranch(EvolutionState::Alien); }, 5.f},
     {"branches", "SampleScene",
-     OpenAlone<BranchesWindowInfo>(WindowType::BranchesScreen, [](auto& info) { info.isNeedShowCurrentStateAnimation = true; }),
+     OpenAlone<BranchesWindowInfo>(WindowType::BranchesScreen,
+                                   [](auto& info) { info.isNeedShowCurrentStateAnimation = true; }),
      ReachFrogWithOneRareState, 5.f},
-    {"evolve", "SampleScene", OpenAlone<EvolveWindowInfo>(WindowType::EvolveScreen, [](auto& info) {
-         info.completedEvolutionState = EvolutionState::Fish;
-         info.nextEvolutionState = EvolutionState::Turtle;
-         info.isEvolutionForAd = true;
-     })},
+    {"evolve", "SampleScene",
+     OpenAlone<EvolveWindowInfo>(WindowType::EvolveScreen,
+                                 [](auto& info) {
+                                     info.completedEvolutionState = EvolutionState::Fish;
+                                     info.nextEvolutionState = EvolutionState::Turtle;
+                                     info.isEvolutionForAd = true;
+                                 })},
     {"rare_buy", "SampleScene",
-     OpenAlone<BuyRareWindowInfo>(WindowType::BuyRareStageWindow, [](auto& info) { info.rareStateInfo = {EvolutionState::Mermaid, 120}; }),
+     OpenAlone<BuyRareWindowInfo>(WindowType::BuyRareStageWindow,
+                                  [](auto& info) {
+                                      info.rareStateInfo = {EvolutionState::Mermaid, 120};
+                                  }),
      ReachFrogWithOneRareState},
     {"rare_play", "SampleScene",
-     OpenAlone<PlayRareStateWindowInfo>(WindowType::PlayRareStageScreen, [](auto& info) { info.rareStateInfo = {EvolutionState::Dragon}; })},
-    {"super_creature_offer", "SampleScene", OpenAlone<YouCanPlaySuperCreatureWindowInfo>(WindowType::PlayInSuperCreatureScreen, [](auto& info) {
-         info.previewSceneName = "UnicornPreview";
-         info.creatureLevelName = "Unicorn";
-     })},
+     OpenAlone<PlayRareStateWindowInfo>(WindowType::PlayRareStageScreen,
+                                        [](auto& info) { info.rareStateInfo = {EvolutionState::Dragon}; })},
+    {"super_creature_offer", "SampleScene",
+     OpenAlone<YouCanPlaySuperCreatureWindowInfo>(WindowType::PlayInSuperCreatureScreen,
+                                                  [](auto& info) {
+                                                      info.previewSceneName = "UnicornPreview";
+                                                      info.creatureLevelName = "Unicorn";
+                                                  })},
     {"replay_select", "SampleScene", OpenReplayAndPick, ReachFrogWithOneRareState},
     {"chest_room", "SampleScene", EnterChestRoom},
     {"chest_room_prize", "SampleScene", EnterChestRoomAndOpenOne, {}, 3.3f},
