@@ -240,7 +240,9 @@ void CrowdManager::Level_OnCreatePlayer() {
 void CrowdManager::Level_OnRestart() {
     DestroyPawns();
     SpawnPawns();
-    PawnData::rangeWeaponTargets->clear();
+    // A target that stays in view is not announced again.
+    std::erase_if(*PawnData::rangeWeaponTargets,
+                  [](const auto& entry) { return !entry.second || !entry.second->GetCreature().IsVisible(); });
 }
 
 void CrowdManager::LevelManager_OnLevelEnded() {

@@ -1,0 +1,102 @@
+#include "creatures/crowd/crowd_manager.h"
+#include "creatures/crowd/crowd_pawn.h"
+#include "creatures/enemy/enemy_creature.h"
+#include "creatures/weapons/range_weapon_target.h"
+#include "creatures/weapons/spear_ammo.h"
+#include "engine/physics/capsule_collider.h"
+#include "game_support/arena_test.h"
+#include "world/spawning/enemy_spawner.h"
+
+namespace game {
+
+class CrowdTest : public ArenaTest {
+protected:
+    void SetUp() override { Enter("crowd"); }
+
+    CrowdManager& Crowd() { return *Hero().Owner().GetComponent<CrowdManager>(); }
+    auto Living() {
+        return std::ranges::count_if(Scenes::FindAll<CrowdPawn>(), [](CrowdPawn* pawn) { return !pawn->IsKilled(); });
+    }
+};
+
+TEST_F(CrowdTest, PawnsKeepFormationAroundAnObstacle) {
+    Spawn(R"({"position": [0.2, 0, 5], "layer": "Obstacle", "CapsuleCollider": {"radius": 1.2, "height": 6}})");
+    HoldStick({0, 1});
+    StepSeconds(2.5f);
+    HoldStick({0, 0});
+    StepSeconds(1.f);
+    ASSERT_EQ(Crowd().Pawns().size(), 5u);
+    for (const Handle<CrowdPawn>& pawn : Crowd().Pawns())
+        EXPECT_NEAR(Distance(pawn->Owner().Position(), Here()), 1.1f, 0.2f);
+}
+
+TEST_F(CrowdTest, EveryLostPointFellsALivingPawnAndTheMainHunterLast) {
+    const Handle<CrowdPawn> main = Crowd().Pawns().front();
+    Hero().SetHealth(3);
+    EXPECT_EQ(Living(), 3);
+    Hero().SetHealth(1);
+    EXPECT_EQ(Living(), 1);
+    EXPECT_FALSE(main->IsKilled());
+    Hero().SetHealth(0);
+    EXPECT_EQ(Living(), 0);
+}
+
+TEST_F(CrowdTest, ReinforcementsRefillTheCrowdAndLeaveAFullFormationAlone) {
+    Enter("crowd", R"("CrowdManager": {"reinforceTime": 1, "reinforcePawnsCount": 2})");
+    Hero().SetHealth(2);
+    StepSeconds(2.f);
+    EXPECT_EQ(Living(), 4);
+    StepSeconds(6.f);
+    EXPECT_EQ(Living(), 5);
+    EXPECT_EQ(Hero().Health(), 5);
+    EXPECT_EQ(Crowd().PointGroupIndex(), 4);
+    EXPECT_LT(Distance(Crowd().Pawns().back()->Owner().Position(), Here()), 1.5f);
+}
+
+TEST_F(CrowdTest, RestartReplacesAllPawns) {
+    Hero().SetHealth(4);
+    RunningLevel().RestartPlayer();
+    StepSeconds(3.f);
+    EXPECT_EQ(Scenes::FindAll<CrowdPawn>().size(), 5u);
+    EXPECT_EQ(Living(), 5);
+}
+
+TEST_F(CrowdTest, SpearsBringDownPreyAlsoAfterADeath) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Creature& prey =
+            AddEnemy("spear_prey", Here() + FORWARD * 5.f, R"("let": {"speed": 0, "fear": 0, "health": 12})")
+                .GetCreature();
+        EXPECT_TRUE(StepUntil([&] { return Eaten() == 3; }, 8.f)) << "its health is " << prey.Health();
+        EXPECT_EQ(Living(), 5);
+        DieAndRespawn();
+        Nudge();
+    }
+}
+
+TEST_F(CrowdTest, ChargingPreyFellsTheNearestPawn) {
+    const Handle<CrowdPawn> flank = Crowd().GetClosestPawn(Here() + RIGHT * 5.f);
+    AddEnemy("spear_prey", Here() + RIGHT * 4.f, R"("let": {"courage": 0, "health": 99, "chaseSpeed": 5})");
+    ASSERT_TRUE(StepUntil([&] { return Living() == 4; }, 4.f));
+    EXPECT_TRUE(flank->IsKilled());
+}
+
+TEST_F(CrowdTest, MissedSpearsComeBackAndNoneIsThrownAtAVanishedTarget) {
+    const auto flying = [&] {
+        return std::ranges::count_if(Scenes::FindAll<SpearAmmo>(),
+                                     [](SpearAmmo* spear) { return !spear->Owner().Parent(); });
+    };
+    const char* const skyHigh = R"("let": {"speed": 0, "fear": 0}, "children": {"Hide": {"active": false}},
+        "RangeWeaponTarget": {"randomCircleZones": [[{"offset": [0, 400, 0]}, 1]]})";
+    EnemyCreature& prey = AddEnemy("spear_prey", Here() + FORWARD * 5.f, skyHigh);
+    Step(5);
+    EnemySpawner::Instance().RemoveEnemy(&prey, false, false);
+    EXPECT_FALSE(StepUntil([&] { return flying() > 0; }, 1.5f));
+
+    EnemyCreature& next = AddEnemy("spear_prey", Here() + FORWARD * 5.f, skyHigh);
+    EXPECT_TRUE(StepUntil([&] { return flying() > 15; }, 5.f)) << "more than the pools began with";
+    EnemySpawner::Instance().RemoveEnemy(&next, false, false);
+    EXPECT_TRUE(StepUntil([&] { return flying() == 0; }, 6.f));
+}
+
+}  // namespace game
