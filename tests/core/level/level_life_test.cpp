@@ -1,10 +1,13 @@
 #include "core/camera/camera_controller.h"
+#include "core/camera/object_over_ui_camera_controller.h"
 #include "core/extensions/vectors.h"
 #include "core/level/systems/aim_object_component_system.h"
 #include "core/progress/progress_manager.h"
 #include "core/rewards/analytics_manager.h"
 #include "core/transitions/level_transition_controller.h"
+#include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
+#include "engine/render/camera.h"
 #include "game_support/level_test.h"
 #include "game_support/matchers.h"
 #include "world/chunks/creature_chunk.h"
@@ -151,6 +154,45 @@ TEST_F(LevelLife, ANewStageStartsAfreshWithoutASwap) {
     Step();
     EXPECT_FALSE(lastPlayer);
     StartLevel();
+}
+
+TEST_F(LevelLife, PointsAtItsAimUnlessItIsABonusLevel) {
+    AddContent("templates/aim_tile.json", R"({"extends": "states/bacteria/tile", "children": {"Surface": {"children": {
+        "Snack": {"extends": "states/bacteria/spore", "position": [2, 0, 2]},
+        "Prize": {"extends": "states/bacteria/spore", "position": [0, 0, 12], "EnemyCreature": {"isAim": true}}}}}})");
+    std::optional<float> distance;
+    AimObjectComponentSystem::OnClosestAimUpdated.Add(
+        this, [&](Vector3 player, Vector3 aim, Sprite*, Sprite*) { distance = Distance(player, aim); });
+    const std::string aimed =
+        R"("AimObjectComponent": {"isOneAim": true}, "TerrainGenerationComponent": {"terrainChunksInfo":
+        {"isNeedPregeneratedGroundChunk": true, "pregeneratedGroundChunkPath": "aim_tile", "isPositionAbsolute": true}})";
+
+    OpenLevel(aimed + R"(, "CreatureChunk": {"chunkType": "Bonus"})");
+    EXPECT_FALSE(distance);
+    OpenLevel(aimed);
+    EXPECT_NEAR(distance.value_or(0.f), 12.f, 0.1f);
+}
+
+TEST_F(LevelLife, ACarriersChestIsSavedForTheBoard) {
+    OpenLevel();
+    for (const char* changes : {"{}", R"({"shouldSpawnChest": true, "rewardType": "Chest3"})"}) {
+        EnemyCreature::OnEnemyDestroyed.Raise(
+            Spawn<EnemyCreature>(Format(R"({{"extends": "states/bacteria/spore", "EnemyCreature": {0}}})", changes)));
+    }
+    StepSeconds(4.f);
+    EXPECT_THAT(ProgressManager::CollectedChests(), testing::ElementsAre(RewardType::Chest3));
+    EXPECT_THAT(NativeCalls(R"("chest_got",2)"), testing::SizeIs(1));
+}
+
+TEST_F(LevelLife, TheCameraOverTheWindowsRunsWhileAnyoneNeedsIt) {
+    OpenLevel();
+    const size_t cameras = Camera::All().size();
+    WinLevel();
+    ObjectOverUICameraController::Instance().EnabledCamera(true, this);
+    LevelManager::Instance().DestroyAndCreateLevel();
+    EXPECT_EQ(Camera::All().size(), cameras + 1);
+    ObjectOverUICameraController::Instance().EnabledCamera(false, this);
+    EXPECT_EQ(Camera::All().size(), cameras);
 }
 
 }  // namespace game
