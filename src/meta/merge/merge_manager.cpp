@@ -41,6 +41,7 @@ bool MergeManager::CreateUnit(DateTime spawnTime, int stateIndex, int chunk, Sce
     if (emptyTransforms.empty() || !unitTemplate) return false;
 
     UnitInfo& unit = board.Add(*unitTemplate, slot ? *slot : *Extensions::RandomValue(emptyTransforms), IsTutorial());
+    unit.SetChunksInState(road.ChunkCount(rank.stateIndex));
     unit.Initialize(rank.stateIndex, shouldSpawnEgg, spawnTime, completeTimePercent);
     unit.SetIdleReward(GetUnitPrice(rank.stateIndex, rank.chunkIndex).IdleReward());
     UpdateMainUnit(unit, shouldInstantiate);

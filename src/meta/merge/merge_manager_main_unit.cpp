@@ -53,6 +53,7 @@ void MergeManager::PutOnStand(UnitRank rank) {
     DestroyOwner(mainUnit);
     mainUnit = Instantiate(*unitTemplate, mainUnitTransform);
     mainUnit->SetEvolutionState(rank.stateIndex);
+    mainUnit->SetChunksInState(road.ChunkCount(rank.stateIndex));
 }
 
 void MergeManager::SaveMainUnit(const UnitInfo& unit) {

@@ -42,7 +42,9 @@ WindowSample BoardSample(int stateIndex) {
 WindowSample PopupSample(std::string name, WindowType type) {
     WindowSample sample = BoardSample(1);
     sample.name = std::move(name);
-    sample.open = [type] { WindowManager::Instance().ShowWindow(type, std::make_shared<CoinRewardWindowInfo>(1250.f)); };
+    sample.open = [type] {
+        WindowManager::Instance().ShowWindow(type, std::make_shared<CoinRewardWindowInfo>(1250.f));
+    };
     return sample;
 }
 

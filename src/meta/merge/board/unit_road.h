@@ -21,6 +21,7 @@ public:
     EvolutionState CreatureStateAfter(int stateIndex) const;
     // -1 for a state that the branch lacks.
     int IndexOf(EvolutionState state) const;
+    int ChunkCount(int stateIndex) const;
     int ChestStateIndex() const { return chestEvolutionState; }
     bool IsChest(UnitRank rank) const { return rank.stateIndex == chestEvolutionState; }
     bool IsLastCreatureState(int stateIndex) const { return stateIndex == LastCreatureState(); }
@@ -34,7 +35,6 @@ public:
     UnitRank NearestCreature(EvolutionState state, int chunkIndex) const;
 
 private:
-    int ChunkCount(int stateIndex) const;
     int LastCreatureState() const;
 
     Handle<CustomGenerator> generator;

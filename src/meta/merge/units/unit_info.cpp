@@ -87,7 +87,6 @@ void UnitInfo::MoveModel(Vector3 offset, float duration) {
 
 void UnitInfo::Validate(Faults& faults) const {
     faults.Require(model && collider, "needs a model and a collider");
-    faults.Require(chunkIndex >= 0 && chunkIndex < chunksInState, "chunkIndex must be below chunksInState");
 }
 
 void UnitInfo::OnCreate() {

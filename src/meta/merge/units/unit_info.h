@@ -33,6 +33,7 @@ public:
     void SetEvolutionState(int stateIndex) { evolutionState = stateIndex; }
     int ChunkIndex() const { return chunkIndex; }
     int ChunksInState() const { return chunksInState; }
+    void SetChunksInState(int count) { chunksInState = count; }
     UnitRank Rank() const { return {evolutionState, chunkIndex}; }
     bool IsLastInState() const { return chunksInState == chunkIndex + 1; }
     SceneObject& Model() const { return *model; }
@@ -78,7 +79,6 @@ private:
     void EnterEgg(int eggOpenTime, float completePercent);
     void PayIdleReward();
 
-    int chunksInState = 0;
     int chunkIndex = 0;
     MinMaxValue idleRewardTime{4.5f, 5.5f};  // seconds between payments
     Handle<SceneObject> notificationRoot;
@@ -90,6 +90,7 @@ private:
     Handle<EffectHandler> eggOpenEffect;
 
     int evolutionState = 0;
+    int chunksInState = 0;
     float idleReward = 0.f;
     bool isInEgg = false;
     Handle<UnitEgg> unitEgg;
@@ -99,8 +100,8 @@ private:
     Tween pulse;
     Tween lift;
 
-    AUTHORED(UnitInfo, Component, animator, chunksInState, chunkIndex, idleRewardTime, notificationRoot,
-             idleRewardNotification, alertTextNotification, model, collider, unitEggTemplate, eggOpenEffect);
+    AUTHORED(UnitInfo, Component, animator, chunkIndex, idleRewardTime, notificationRoot, idleRewardNotification,
+             alertTextNotification, model, collider, unitEggTemplate, eggOpenEffect);
 };
 
 }  // namespace game
