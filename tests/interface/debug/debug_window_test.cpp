@@ -1,0 +1,104 @@
+#include "core/progress/progress_manager.h"
+#include "engine/storage/store.h"
+#include "engine/ui/ui.h"
+#include "game_support/game_test.h"
+#include "harness/bot/peek.h"
+#include "interface/debug/console_window.h"
+#include "interface/windows/window_manager.h"
+#include "meta/evolution/states/evolution_state_manager.h"
+
+namespace game {
+
+class DebugScreens : public GameTest {
+protected:
+    void Open(std::string_view scene, const Action& prepare = {}) {
+        Restart({.isDebug = true});
+        if (prepare) prepare();
+        Application::Boot(scene);
+        StepSeconds(1.f);
+        Drive("key F1");
+        ASSERT_TRUE(Await(WindowType::DebugScreen));
+    }
+    template <class T>
+    static T& Control(std::string_view field) {
+        return *harness::Peek<Handle<T>>(*WindowManager::Instance().GetActiveWindow(WindowType::DebugScreen), field);
+    }
+};
+
+TEST_F(DebugScreens, StayShutWithoutTheDebugOption) {
+    Launch("SampleScene");
+    Drive("key F1");
+    EXPECT_FALSE(Await(WindowType::DebugScreen, 1.f));
+}
+
+TEST_F(DebugScreens, AddOnlyNumbersAndLeaveNoDebtOfTickets) {
+    Open("SampleScene");
+    for (const char* text : {"250", "many", "1e99", "nan", ""}) {
+        Control<InputField>("addCoinsInputField").SetText(text);
+        Drive("tap AddCoins");
+    }
+    EXPECT_EQ(ProgressManager::CoinsCount(), 250.f);
+    Control<InputField>("addSkipTicketsInputField").SetText("-5");
+    Drive("tap AddTickets");
+    EXPECT_EQ(ProgressManager::GetSkipTicketsCount(), 0);
+
+    Control<InputField>("creaturesCountForEatenInputField").SetText("12");
+    Drive("tap Close");
+    StepSeconds(1.f);
+    EXPECT_EQ(Drive("state")["level"]["goal"], 12);
+}
+
+TEST_F(DebugScreens, JumpToAnyLevelOfTheBranch) {
+    Open("SampleScene");
+    Control<Dropdown>("levelsChoose").SetValue(4);
+    Drive("tap SetLevel");
+    StepSeconds(1.f);
+    EXPECT_EQ(Drive("state")["level"]["state"], "Fish");
+    EXPECT_EQ(ProgressManager::ChunkIndexInBranchesLogic(), 1);
+    EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 4);
+    EXPECT_TRUE(EvolutionStateManager::Instance().IsEvolutionStateCompleted(EvolutionState::Bacteria));
+}
+
+TEST_F(DebugScreens, OpenTheChestRoom) {
+    Open("SampleScene");
+    Drive("tap ChestRoom");
+    EXPECT_TRUE(Await(WindowType::ChestScreen));
+}
+
+TEST_F(DebugScreens, PutAnyUnitOnTheBoardAndResetToAFreshInstall) {
+    Open("MergeScene", [] {
+        ProgressManager::SetCanShowIntroScreen(false);
+        ProgressManager::SetCanShowDnaScene(false);
+        ProgressManager::SetCanShowMergeScreen(true);
+    });
+    Control<Dropdown>("evolutionStateDropdown").SetValue(2);
+    Drive("tap Spawn");
+    StepSeconds(2.f);
+    EXPECT_EQ(ProgressManager::EvolutionStateInBranch(), EvolutionState::Turtle);
+
+    Drive("key F1");
+    ASSERT_TRUE(Await(WindowType::DebugScreen));
+    Drive("tap Reset");
+    EXPECT_TRUE(AwaitScene("IntroScene"));
+    EXPECT_FALSE(Store::HasKey("saved_units"));
+}
+
+TEST_F(DebugScreens, TheConsoleMergesRepeatsAndKeepsTheLatest) {
+    Open("SampleScene");
+    Log::SetEnabled(true);
+    QKRConsole& console = QKRConsole::Instance();
+    for (size_t i = 0; i <= QKRConsole::MAX_LOG_COUNT; ++i) Log::Info("message {}", i);
+    EXPECT_EQ(console.Logs().front().message, "message 1");
+
+    console.ClearLogs();
+    for (const char* text : {"same", "same", "other", "same"}) Log::Info("{}", text);
+    Drive("tap Console");
+    const auto rows = Scenes::FindAll<ConsoleItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(harness::Peek<Handle<Label>>(*rows[0], "countText")->Text(), "2");
+    Drive("tap Clear");
+    EXPECT_THAT(Scenes::FindAll<ConsoleItem>(), testing::IsEmpty());
+    EXPECT_THAT(console.Logs(), testing::IsEmpty());
+}
+
+}  // namespace game
