@@ -31,7 +31,8 @@ TEST_F(MainRoad, TakesANewPlayerFromTheSplashToAFishAndKeepsThatOverNight) {
     Launch();
     Scenes::OnLoaded.Add(this, [&scenes](Scene& scene, LoadMode) { scenes.push_back(scene.Name()); });
     ASSERT_TRUE(Await(WindowType::GameScreen));
-    EXPECT_EQ(Drive("state")["level"], Json::parse(R"({"state": "Bacteria", "chunk": 0, "started": false, "eaten": 0, "goal": 10})"));
+    EXPECT_EQ(Drive("state")["level"],
+              Json::parse(R"({"state": "Bacteria", "chunk": 0, "started": false, "eaten": 0, "goal": 10})"));
 
     ASSERT_TRUE(PlayUntil([] { return IsOpen(WindowType::MergeWindow); }));
     EXPECT_THAT(scenes, testing::ElementsAre("SampleScene", "MergeScene", "IntroScene", "DnaMergeScene", "MergeScene"));
@@ -44,15 +45,17 @@ TEST_F(MainRoad, TakesANewPlayerFromTheSplashToAFishAndKeepsThatOverNight) {
     ASSERT_TRUE(PlayUntil([] { return harness::RunningLevel() != nullptr; }));
     EXPECT_GE(Drive("state")["level"]["chunk"], 1) << "the second level is that of the new best unit";
 
-    ASSERT_TRUE(PlayUntil([this] { return harness::RunningLevel() && Drive("state")["level"]["state"] == "Fish"; }, 600.f));
+    ASSERT_TRUE(
+        PlayUntil([this] { return harness::RunningLevel() && Drive("state")["level"]["state"] == "Fish"; }, 600.f));
     EXPECT_THAT(scenes, testing::Contains(testing::HasSubstr("Fish"))) << "the evolution's cutscene";
     ASSERT_TRUE(PlayUntil([] { return IsOpen(WindowType::MergeWindow); }, 200.f));
     const std::vector<std::string> steps = FunnelSteps();
     ASSERT_GE(steps.size(), 15u);
     EXPECT_THAT(std::vector(steps.begin(), steps.begin() + 15),
-                testing::ElementsAre("start_loading", "finish_loading", "first_tap", "first_food", "50%_level", "last_food",
-                                     "result_screen", "claim_tap", "creature_tap", "buy_button", "creature_merge", "play_button",
-                                     "second_level_started", "second_level_first_food", "second_level_completed"));
+                testing::ElementsAre("start_loading", "finish_loading", "first_tap", "first_food", "50%_level",
+                                     "last_food", "result_screen", "claim_tap", "creature_tap", "buy_button",
+                                     "creature_merge", "play_button", "second_level_started", "second_level_first_food",
+                                     "second_level_completed"));
 
     Drive("pause");
     const float coins = ProgressManager::CoinsCount();

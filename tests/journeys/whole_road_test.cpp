@@ -71,7 +71,8 @@ TEST_F(LongPlay, ReachesTheMuseumInTwoToFourHoursAndCanStartOver) {
     harness::Finger finger(frames);
     ASSERT_TRUE(harness::PressButton(finger, {"restartButton"}));
     const int levels = ProgressManager::SummaryLastCompletedLevel();
-    EXPECT_TRUE(bot.PlayGame(200.f, [levels] { return ProgressManager::SummaryLastCompletedLevel() == levels + 1; }).finished);
+    EXPECT_TRUE(
+        bot.PlayGame(200.f, [levels] { return ProgressManager::SummaryLastCompletedLevel() == levels + 1; }).finished);
     EXPECT_EQ(ProgressManager::GameRestartCount(), 1);
     EXPECT_EQ(ProgressManager::EvolutionStateInBranch(), EvolutionState::Bacteria);
 }

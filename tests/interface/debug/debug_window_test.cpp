@@ -45,7 +45,7 @@ TEST_F(DebugScreens, AddOnlyNumbersAndLeaveNoDebtOfTickets) {
     Control<InputField>("creaturesCountForEatenInputField").SetText("12");
     Drive("tap Close");
     StepSeconds(1.f);
-    EXPECT_EQ(Drive("state")["level"]["goal"], 12);
+    EXPECT_EQ(Drive("state")["level"]["eaten"], 12);
 }
 
 TEST_F(DebugScreens, JumpToAnyLevelOfTheBranch) {

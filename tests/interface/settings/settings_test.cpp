@@ -64,7 +64,8 @@ TEST_F(SettingsScreens, ThePanelHasOnlyTheRowsThatApplyAndRemembersItsSwitches) 
 TEST_F(SettingsScreens, FollowingPaysOnceEvenIfTheGameNeverComesBack) {
     const auto follow = [this] {
         Launch("SampleScene");
-        Spawn(R"({"extends": "windows/settings/social_button", "name": "Follow"})", &WindowManager::Instance().GetCanvas().Owner());
+        Spawn(R"({"extends": "windows/settings/social_button", "name": "Follow"})",
+              &WindowManager::Instance().GetCanvas().Owner());
         StepSeconds(1.f);
         Press("Follow");
         Drive("pause");
