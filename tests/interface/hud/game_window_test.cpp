@@ -97,6 +97,18 @@ TEST_F(GameWindowTest, HomeGivesUpAStartedLevelOnce) {
     EXPECT_TRUE(IsOpen(WindowType::FadeOutScreen));
 }
 
+TEST_F(GameWindowTest, ABonusLevelHasNoProgressBarAndCanBeLeft) {
+    Launch("SampleScene", [] {
+        ProgressManager::SetEvolutionStateInBranch(EvolutionState::Turtle);
+        ProgressManager::SetChunkIndexInBranchesLogic(3);
+    });
+    StepSeconds(3);
+    ASSERT_EQ(CurrentLevel().GetChunkType(), ChunkType::Bonus);
+    EXPECT_FALSE(Scenes::FindFirst<ProgressBar>());
+    Drive("tap Home");
+    EXPECT_TRUE(AwaitScene("MergeScene"));
+}
+
 TEST_F(GameWindowTest, AWonLevelIsClaimedByTouch) {
     OpenLevel();
     WinLevel();

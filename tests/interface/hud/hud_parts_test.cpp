@@ -128,7 +128,7 @@ TEST_F(HudPartsTest, AMissionFoldsUpReopensAndLeavesWhenComplete) {
     Button& portrait = *popup.Owner().GetComponentInChildren<Button>();
     const auto cardScale = [&] { return popup.Owner().Find("Card")->LocalScale().x; };
     Mission mission;
-    mission.descriptionKey = "mission_eat_paramecium";
+    mission.descriptionKey = "mission_eat_seahorse";
 
     popup.Show(mission.GetView(State::Incomplete), mission);
     ASSERT_TRUE(StepUntil([&] { return portrait.IsEnabled(); }));

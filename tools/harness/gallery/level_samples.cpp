@@ -2,6 +2,7 @@
 #include "core/level/level_manager.h"
 #include "core/modes/missions/mission_manager.h"
 #include "core/progress/progress_manager.h"
+#include "engine/input/screen.h"
 #include "engine/ui/ui.h"
 #include "harness/gallery/window_sample.h"
 #include "interface/endlevel/base_revive_window.h"
@@ -32,14 +33,15 @@ Part& AddToGameWindow(std::string_view path) {
 void ShowWholeHud() {
     GameWindow& window = StartPlaying();
     LevelManager::Instance().level->UpdateScore(4);
-    window.MoveEnemyPointer(ZERO, {-300.f, 0.f, -100.f}, nullptr, nullptr, true);
+    window.MoveEnemyPointer(ZERO, {-300.f, 0.f, 20.f}, nullptr, nullptr, true);
     ChestKeySpawner::OnKeyPickUp.Raise();
     ChestKeySpawner::OnFlightToBar.Raise();
     const Mission mission{.sprite = Resources::Load<Sprite>("portraits/fish"),
-                          .descriptionKey = "mission_eat_paramecium"};
+                          .descriptionKey = "mission_eat_seahorse"};
     MissionManager::OnNeedShowUi.Raise(mission.GetView(Mission::ViewModel::State::Incomplete), mission);
     WindowManager::Instance().ShowValueBar(COINS_BAR_INDEX);
-    WindowManager::Instance().ShowValueBar(WindowManager::GetChestValueBarIndex(RewardType::Chest3));
+    WindowManager::Instance().Start3DValueAnimation(0.f, 1.f, WindowManager::GetChestValueBarIndex(RewardType::Chest3),
+                                                    WindowManager::FlightPoint(Screen::Size() * 0.65f), 1.6f);
     AddToGameWindow<SkipButton>("hud/skip_button").Show();
 }
 

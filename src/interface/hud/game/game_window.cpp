@@ -81,6 +81,7 @@ void GameWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
         BonusLevelUIController& overlay = AddPart(*bonusLevelUIControllerTemplate);
         overlay.Init(joystick->Owner());
         overlay.Show();
+        homeButton->Show();  // its claim plays it again, so this is the only way on
     } else if (!RunningLevel()->IsInfinite()) {
         progressBar = AddPart(*progressBarTemplate);
         progressBar->Show();
