@@ -38,7 +38,7 @@ void DnaMergeController::Place(UnitInfo& unit) {
 
 void DnaMergeController::CompleteDnaScene() {
     ProgressManager::SetCanShowDnaScene(false);
-    CutsceneController::Instance().OpenSceneAfterFade(MERGE_SCENE_NAME);
+    Tweens::After(this, completeDelay, [] { CutsceneController::Instance().OpenSceneAfterFade(MERGE_SCENE_NAME); });
 }
 
 void DnaMergeController::OnStart() {

@@ -26,7 +26,7 @@ public:
     void MoveUnit(UnitInfo& unit, Vector3 position) const { board.Move(unit, position); }
     // Drops the held unit where it is: it moves, merges or is turned away.
     void Place(UnitInfo& unit);
-    static void CompleteDnaScene();
+    void CompleteDnaScene();
 
     void Validate(Faults& faults) const override { board.Validate(faults); }
 
@@ -39,8 +39,9 @@ private:
     UnitBoard board;
     Handle<EffectHandler> mergeEffect;
     Handle<EffectHandler> specialMergeEffect;  // of the last merge
+    float completeDelay = 0.f;  // seconds for which that effect is left in view
 
-    AUTHORED(DnaMergeController, Component, units, transformsToSpawn, Inlined(board), mergeEffect, specialMergeEffect);
+    AUTHORED(DnaMergeController, Component, units, transformsToSpawn, Inlined(board), mergeEffect, specialMergeEffect, completeDelay);
 };
 
 }  // namespace game

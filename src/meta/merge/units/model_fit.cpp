@@ -12,7 +12,8 @@ void ModelFit::OnCreate() {
     const Bounds bounds = mesh->LocalBounds();
     const Vector3 ratios = SafeDivide(size, bounds.Size());
     const float scale = std::min({ratios.x, ratios.y, ratios.z});
-    const Vector3 foot{bounds.center.x, std::min(bounds.Min().y, 0.f), bounds.center.z};
+    // Halfway between the body, which is at the origin, and the middle of a box that a tail draws out.
+    const Vector3 foot{bounds.center.x / 2.f, std::min(bounds.Min().y, 0.f), bounds.center.z / 2.f};
     Owner().SetLocalScale(Vector3(scale));
     Owner().SetLocalPosition(Owner().LocalRotation() * foot * -scale);
 }
