@@ -39,9 +39,10 @@ private:
     UnitBoard board;
     Handle<EffectHandler> mergeEffect;
     Handle<EffectHandler> specialMergeEffect;  // of the last merge
-    float completeDelay = 0.f;  // seconds for which that effect is left in view
+    float completeDelay = 0.f;                 // seconds for which that effect is left in view
 
-    AUTHORED(DnaMergeController, Component, units, transformsToSpawn, Inlined(board), mergeEffect, specialMergeEffect, completeDelay);
+    AUTHORED(DnaMergeController, Component, units, transformsToSpawn, Inlined(board), mergeEffect, specialMergeEffect,
+             completeDelay);
 };
 
 }  // namespace game

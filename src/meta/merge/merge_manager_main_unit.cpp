@@ -34,7 +34,7 @@ void MergeManager::UpdateMainUnit(const UnitInfo& unit, bool shouldSpawnUnit) {
 
     if (reached.stateIndex > before.stateIndex) {
         Evolve(road.StateAt(before.stateIndex), road.StateAt(reached.stateIndex));
-    } else if (AbTestController::ShouldShowNewUnitPopup() && reached > LAST_RANK_WITHOUT_POPUP) {
+    } else if (isBuilt && AbTestController::ShouldShowNewUnitPopup() && reached > LAST_RANK_WITHOUT_POPUP) {
         WindowManager::Instance().ShowWindow(WindowType::NewUnitWindow);
     }
 }
