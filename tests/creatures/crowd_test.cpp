@@ -1,3 +1,5 @@
+#include "core/level/level_manager.h"
+#include "core/transitions/level_transition_controller.h"
 #include "creatures/crowd/crowd_manager.h"
 #include "creatures/crowd/crowd_pawn.h"
 #include "creatures/enemy/enemy_creature.h"
@@ -61,6 +63,23 @@ TEST_F(CrowdTest, RestartReplacesAllPawns) {
     EXPECT_EQ(Living(), 5);
 }
 
+TEST_F(CrowdTest, NextLevelSwapsInAFreshCrowdThatFollowsTheStick) {
+    Hero().SetHealth(4);
+    RunningLevel().CompleteLevel();
+    LevelManager::Instance().DestroyAndCreateLevel();
+    ASSERT_TRUE(LevelTransitionController::Instance().IsTransitionNow());
+    StepSeconds(LevelTransitionController::Instance().FullTransitionTime() + 1.f);
+    EXPECT_EQ(Scenes::FindAll<CrowdPawn>().size(), 5u);
+
+    Nudge();
+    Teleport(RIGHT * 4.f);
+    StepSeconds(2.f);
+    for (const Handle<CrowdPawn>& pawn : Crowd().Pawns()) {
+        EXPECT_NEAR(Distance(pawn->Owner().Position(), Here()), 1.1f, 0.2f);
+        EXPECT_NEAR(pawn->Owner().WorldScale().x, 1.f, 0.01f);
+    }
+}
+
 TEST_F(CrowdTest, SpearsBringDownPreyAlsoAfterADeath) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -86,7 +105,7 @@ TEST_F(CrowdTest, MissedSpearsComeBackAndNoneIsThrownAtAVanishedTarget) {
         return std::ranges::count_if(Scenes::FindAll<SpearAmmo>(),
                                      [](SpearAmmo* spear) { return !spear->Owner().Parent(); });
     };
-    const char* const skyHigh = R"("let": {"speed": 0, "fear": 0}, "children": {"Hide": {"active": false}},
+    const char* const skyHigh = R"("let": {"speed": 0, "fear": 0}, "children": {"Model/Torso/Hide": {"active": false}},
         "RangeWeaponTarget": {"randomCircleZones": [[{"offset": [0, 400, 0]}, 1]]})";
     EnemyCreature& prey = AddEnemy("spear_prey", Here() + FORWARD * 5.f, skyHigh);
     Step(5);

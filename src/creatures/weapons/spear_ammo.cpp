@@ -16,7 +16,9 @@ void SpearAmmo::OnCreate() {
 }
 
 void SpearAmmo::OnHit(Collider& struck) {
-    Owner().SetParent(&struck.Owner());
+    // An unevenly scaled parent, such as the ground, would shear the spear.
+    const Vector3 scale = struck.Owner().WorldScale();
+    if (Approximately(scale, Vector3(scale.x))) Owner().SetParent(&struck.Owner());
     AudioManager::Play(ConstantSoundType::HunterSpearCollideSomething);
 }
 

@@ -1,3 +1,4 @@
+#include "interface/hud/world/base_score_canvas.h"
 #include "world/controllers/wood/delivery_controller.h"
 
 #include <utility>
@@ -37,6 +38,10 @@ void DeliveryController::Arrive() {
     playCameraOffset = CameraController::Instance().OffsetLocation();
     if (aimArrow)
         hideAimArrowAnimationInfo.Setup(Tweens::Scale(aimArrow, 0.f, hideAimArrowAnimationInfo.duration), this);
+
+    // The counter would cover the scene, which ends the level anyway.
+    const Level* level = LevelManager::Instance().CurrentLevel();
+    if (level && !level->IsInfinite() && level->ScoreCanvas()) level->ScoreCanvas()->Hide(false);
 
     // Nothing may kill a player who cannot run.
     currentPlayer->SetInvisible(*this, true);
