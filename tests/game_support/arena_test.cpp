@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view ARENA = R"({
     "extends": "world/chunk",
-    "let": {"state": "arena", "stage": "Bacteria", "fog": "#c4f4f4", "goal": 100, "tiles": ["world/plain_tile"],
+    "let": {"state": "bacteria", "stage": "Bacteria", "fog": "#c4f4f4", "goal": 100, "tiles": ["world/plain_tile"],
             "food": "@creatures/enemies/meat"},
     "CreatureChunk": {"generationInfo": {"spawnThreshold": 2, "amountOfPregeneratedCreatures": 0}},
     "TerrainGenerationComponent": {"isOverridingTerrainGenerationInfo": true,
@@ -38,7 +38,7 @@ std::string ArenaTest::Describe(std::string_view folder, std::string_view kind, 
 }
 
 void ArenaTest::Enter(std::string_view kind, std::string_view fields) {
-    AddContent("templates/states/arena/player.json",
+    AddContent("templates/states/bacteria/player.json",
                Describe("creatures/players/", kind, ZERO, fields, "creatures/neanderthal"));
     AddContent("templates/states/bacteria/chunk_0.json", ARENA);
     Launch("SampleScene", [] { Store::DeleteAll(); });
