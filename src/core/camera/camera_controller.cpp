@@ -88,6 +88,19 @@ void CameraController::SetAngle(Vector3 angles, const AnimationInfo* animation) 
     info.Setup(Tweens::Rotate(Owner(), angles, info.duration), this);
 }
 
+void CameraController::SwingTo(Vector3 offset, Vector3 angles, const AnimationInfo& animation, Handle<Object> id) {
+    SetAngle(angles, &animation);
+    const Vector3 from = Inverse(Owner().Rotation()) * offsetLocation.localPosition;
+    const Vector3 to = Inverse(FromEuler(angles)) * offset;
+    const auto place = [this](Vector3 inOwnAxes) {
+        // The arc is faster than the camera may follow, so it carries the camera along.
+        const Vector3 step = Owner().Rotation() * inOwnAxes - offsetLocation.localPosition;
+        offsetLocation.localPosition += step;
+        if (isFollowing) cameraTransform->SetPosition(cameraTransform->Position() + step);
+    };
+    animation.Setup(Tweens::Value(this, from, to, animation.duration, place), id);
+}
+
 void CameraController::Shake(const ShakeInfo& info) {
     shake.Complete();
     const bool isTurning = Tweens::IsRunning(this);

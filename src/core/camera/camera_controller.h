@@ -40,6 +40,8 @@ public:
     void SetNewFov(float fov, bool isNeedScale);
     // Turns to the angles; without an animation, by the camera's own.
     void SetAngle(Vector3 angles, const AnimationInfo* animation = nullptr);
+    // Turns to the angles and moves to the offset along an arc that keeps the creature in view. `id` owns the move.
+    void SwingTo(Vector3 offset, Vector3 angles, const AnimationInfo& animation, Handle<Object> id);
     void Shake(const ShakeInfo& info);
     void EnabledDepth(bool isEnabled);
 

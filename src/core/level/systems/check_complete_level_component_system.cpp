@@ -100,19 +100,9 @@ void CheckCompleteLevelComponentSystem::MoveCameraTo(Location target, const Anim
     }
 
     CameraController& camera = CameraController::Instance();
-    if (animation) {
-        const auto moveOffset = [&camera](Vector3 position) {
-            Location offset = camera.OffsetLocation();
-            offset.localPosition = position;
-            camera.SetOffsetLocation(offset);
-        };
-        animation->Setup(Tweens::Value(camera, camera.OffsetLocation().localPosition, target.localPosition,
-                                       animation->duration, moveOffset),
-                         this);
-    } else {
-        camera.SetOffsetLocation(target);
-    }
-    camera.SetAngle(angles, animation);
+    if (animation) return camera.SwingTo(target.localPosition, angles, *animation, this);
+    camera.SetOffsetLocation(target);
+    camera.SetAngle(angles);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-#include "interface/hud/world/base_score_canvas.h"
 #include "world/controllers/wood/delivery_controller.h"
+#include "interface/hud/world/base_score_canvas.h"
 
 #include <utility>
 
@@ -53,16 +53,7 @@ void DeliveryController::Arrive() {
 }
 
 void DeliveryController::MoveCamera(const Location& offset) {
-    CameraController& camera = CameraController::Instance();
-    const auto glide = [&camera](Vector3 position) {
-        Location current = camera.OffsetLocation();
-        current.localPosition = position;
-        camera.SetOffsetLocation(current);
-    };
-    const Vector3 from = camera.OffsetLocation().localPosition;
-    cameraAnimationInfo.Setup(Tweens::Value(&camera, from, offset.localPosition, cameraAnimationInfo.duration, glide),
-                              this);
-    camera.SetAngle(offset.localEulerAngles, &cameraAnimationInfo);
+    CameraController::Instance().SwingTo(offset.localPosition, offset.localEulerAngles, cameraAnimationInfo, this);
 }
 
 void DeliveryController::Later(float seconds, Action action) {
