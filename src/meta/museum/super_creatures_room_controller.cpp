@@ -49,7 +49,7 @@ void SuperCreaturesRoomController::ShowRoom(bool shouldShowNewUnitWindow, std::o
     QuorKitController::TrackEvent(MUSEUM_OPEN);
     WindowManager& windows = WindowManager::Instance();
     windows.HideAllActiveWindows();
-    windows.HideValueBar(COINS_BAR_INDEX);
+    windows.HideAllValueBars();
     windows.PlayTransition(WhileAlive([=, this] {
         CreateMiniWorlds();
         if (transitionEnded) transitionEnded();

@@ -1,10 +1,10 @@
 #include "core/camera/camera_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
+#include "game_support/meta_test.h"
 #include "meta/chestroom/chest.h"
 #include "meta/chestroom/chest_room_controller.h"
 #include "meta/chestroom/chest_room_key.h"
-#include "game_support/meta_test.h"
 #include "world/keys/chest_key_spawner.h"
 #include "world/terrain/terrain_generator.h"
 
@@ -16,7 +16,8 @@ protected:
 
     // Every chest holds 70 coins, unless `chances` say otherwise.
     void EnterWithKeys(int keys, std::string_view chances = R"("bestPrizeChances": [])") {
-        Configure("chest_room_prizes_info", Format(R"({{"minCoins": 70, "maxCoins": 70, "extraCoins": 500, "dnaCount": 9, {0}}})", chances));
+        Configure("chest_room_prizes_info",
+                  Format(R"({{"minCoins": 70, "maxCoins": 70, "extraCoins": 500, "dnaCount": 9, {0}}})", chances));
         OpenLevel();
         for (int key = 0; key < keys; ++key) ChestKeySpawner::OnKeyPickUp.Raise();
         WinLevel();

@@ -1,8 +1,8 @@
 #include "core/cutscenes/cutscene_controller.h"
+#include "game_support/meta_test.h"
 #include "meta/evolution/states/evolution_state_manager.h"
 #include "meta/evolution/states/game_meta_info.h"
 #include "meta/evolution/states/rare_state_manager.h"
-#include "game_support/meta_test.h"
 #include "world/chunks/creature_chunk.h"
 #include "world/road/custom_generator.h"
 

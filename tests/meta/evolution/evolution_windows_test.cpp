@@ -1,5 +1,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/ui.h"
+#include "game_support/meta_test.h"
 #include "harness/bot/peek.h"
 #include "meta/evolution/branches/branches_window.h"
 #include "meta/evolution/branches/ui_branch.h"
@@ -11,7 +12,6 @@
 #include "meta/evolution/previews/preview_still.h"
 #include "meta/evolution/replay/need_replay_with_select_window.h"
 #include "meta/evolution/replay/select_stage_previewer.h"
-#include "game_support/meta_test.h"
 
 namespace game {
 
@@ -63,7 +63,8 @@ TEST_F(EvolutionWindows, BranchesAreOpenUpToTheSavedStateAndTheNextOneIsUnveiled
 
         std::vector<int> openCards;
         for (const UiBranch* row : Scenes::FindAll<UiBranch>()) {
-            openCards.push_back(std::ranges::count_if(row->Cards(), [](const auto& card) { return !card->IsLocked(); }));
+            openCards.push_back(
+                std::ranges::count_if(row->Cards(), [](const auto& card) { return !card->IsLocked(); }));
             EXPECT_FLOAT_EQ(row->Cards().front()->Owner().Parent()->LocalScale().x, 1.f);
         }
         EXPECT_EQ(openCards, expected.openCards);

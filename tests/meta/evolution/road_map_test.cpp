@@ -1,9 +1,9 @@
+#include "engine/ui/ui.h"
+#include "game_support/meta_test.h"
 #include "meta/evolution/road_map/road_map_manager.h"
 #include "meta/evolution/road_map/road_map_scroll.h"
 #include "meta/evolution/road_map/road_map_state_preview.h"
 #include "meta/evolution/road_map/road_map_window.h"
-#include "engine/ui/ui.h"
-#include "game_support/meta_test.h"
 
 namespace game {
 
@@ -11,11 +11,17 @@ class RoadMap : public MetaTest {
 protected:
     using Place = EvolutionStateInRoadMap;
 
-    RoadMap() { Configure("road_map_remote_info", R"({"dnkCountForOpenState": 10, "statesCountForUpDnkForOpenState": 4, "dnkCountForCompleteLevel": 3})"); }
+    RoadMap() {
+        Configure(
+            "road_map_remote_info",
+            R"({"dnkCountForOpenState": 10, "statesCountForUpDnkForOpenState": 4, "dnkCountForCompleteLevel": 3})");
+    }
 
     static RoadMapManager& Road() { return RoadMapManager::Instance(); }
     static const auto& Cards() { return Scenes::FindFirst<RoadMapScroll>()->Cards(); }
-    static RoadMapStatePreview& CurrentCard() { return **std::ranges::find_if(Cards(), [](const auto& card) { return card->IsCurrent(); }); }
+    static RoadMapStatePreview& CurrentCard() {
+        return **std::ranges::find_if(Cards(), [](const auto& card) { return card->IsCurrent(); });
+    }
     void CompleteAndOpen(EvolutionState state) {
         ProgressManager::SetEvolutionStateInBranch(state);
         Road().EvolutionStateCompleted();
@@ -45,14 +51,23 @@ TEST_F(RoadMap, RepeatsTheFirstBranchWithGrowingRewards) {
 
 TEST_F(RoadMap, ACompletionThatWasNeverShownIsPaidOnceAtTheNextStart) {
     OpenLevel();
-    CompleteAndOpen(Chest);
-    Step(5);
+    ProgressManager::SetEvolutionStateInBranch(Chest);
+    Road().EvolutionStateCompleted();
     for (int launch = 0; launch < 2; ++launch) {
         ProgressManager::SetEvolutionStateInBranch(Lizard);
         OpenLevel();
         EXPECT_EQ(Road().CurrentReplyCount(), 1);
         EXPECT_EQ(ProgressManager::DnkCount(), 11) << "at the rate of the pass that was completed";
     }
+}
+
+TEST_F(RoadMap, ClosingBeforeTheWalkLeavesTheRewardDueAndTheInputFree) {
+    OpenLevel();
+    CompleteAndOpen(Fish);
+    WindowManager::Instance().Hide(WindowType::RoadmapWindow);
+    Settle();
+    EXPECT_EQ(ProgressManager::DnkCount(), 0);
+    EXPECT_TRUE(Road().IsNeedCompleteEvolutionState());
 }
 
 TEST_F(RoadMap, TheCompletionWalksOnPaysOnceAndEndsAtTheStoredCount) {
