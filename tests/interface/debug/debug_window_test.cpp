@@ -1,11 +1,12 @@
 #include "core/progress/progress_manager.h"
-#include "engine/storage/store.h"
+
 #include "engine/ui/ui.h"
 #include "game_support/game_test.h"
 #include "harness/bot/peek.h"
 #include "interface/debug/console_window.h"
 #include "interface/windows/window_manager.h"
 #include "meta/evolution/states/evolution_state_manager.h"
+#include "meta/merge/board/saved_unit_info.h"
 
 namespace game {
 
@@ -42,10 +43,10 @@ TEST_F(DebugScreens, AddOnlyNumbersAndLeaveNoDebtOfTickets) {
     Drive("tap AddTickets");
     EXPECT_EQ(ProgressManager::GetSkipTicketsCount(), 0);
 
-    Control<InputField>("creaturesCountForEatenInputField").SetText("12");
+    Control<InputField>("creaturesCountForEatenInputField").SetText("7");
     Drive("tap Close");
     StepSeconds(1.f);
-    EXPECT_EQ(Drive("state")["level"]["eaten"], 12);
+    EXPECT_EQ(Drive("state")["level"]["eaten"], 7);
 }
 
 TEST_F(DebugScreens, JumpToAnyLevelOfTheBranch) {
@@ -80,7 +81,7 @@ TEST_F(DebugScreens, PutAnyUnitOnTheBoardAndResetToAFreshInstall) {
     ASSERT_TRUE(Await(WindowType::DebugScreen));
     Drive("tap Reset");
     EXPECT_TRUE(AwaitScene("IntroScene"));
-    EXPECT_FALSE(Store::HasKey("saved_units"));
+    EXPECT_THAT(ProgressManager::SavedUnitsList(), testing::IsEmpty());
 }
 
 TEST_F(DebugScreens, TheConsoleMergesRepeatsAndKeepsTheLatest) {

@@ -80,7 +80,7 @@ void Bot::MakeOneMove(float secondsLeft) {
     if (!top || TouchManager::IsInputLocked()) {
         // Nothing can be done but wait.
     } else if (RunningLevel() && (top == WindowType::GameScreen || top == WindowType::MenuScreen)) {
-        PlayLevel(secondsLeft);
+        PlayOrLeaveLevel(secondsLeft);
     } else if (top == WindowType::MergeWindow) {
         PlayBoard();
     } else if (top == WindowType::MergeDnaWindow) {
@@ -89,6 +89,15 @@ void Bot::MakeOneMove(float secondsLeft) {
         AnswerWindows();
     }
     finger.Wait(REACTION_TIME);
+}
+
+// A bonus level starts over after its claim, and only the home button leads on.
+void Bot::PlayOrLeaveLevel(float secondsLeft) {
+    if (lastWonScene == &Scenes::Active() && RunningLevel()->GetChunkType() == ChunkType::Bonus) {
+        PressButton(finger, {"homeButton"});
+    } else if (PlayLevel(secondsLeft).won) {
+        lastWonScene = Scenes::Active();
+    }
 }
 
 // Takes what is free, and declines the rest. Where there is no money, claiming means an ad.

@@ -48,6 +48,7 @@ public:
 
 private:
     void MakeOneMove(float secondsLeft);
+    void PlayOrLeaveLevel(float secondsLeft);
     bool AnswerWindows();
     bool OpenChestOfRoom();
     void PlayBoard();
@@ -56,6 +57,7 @@ private:
     Finger finger;
     std::optional<BoardPilot> boardPilot;
     Handle<const Component> pilotedBoard;
+    Handle<Scene> lastWonScene;
     size_t chestsTried = 0;
 };
 
