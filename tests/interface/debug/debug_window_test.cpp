@@ -81,7 +81,8 @@ TEST_F(DebugScreens, PutAnyUnitOnTheBoardAndResetToAFreshInstall) {
     ASSERT_TRUE(Await(WindowType::DebugScreen));
     Drive("tap Reset");
     EXPECT_TRUE(AwaitScene("IntroScene"));
-    EXPECT_THAT(ProgressManager::SavedUnitsList(), testing::IsEmpty());
+    EXPECT_EQ(ProgressManager::SavedUnitsList().size(), 1u) << "only the unit that every new player is given";
+    EXPECT_EQ(ProgressManager::EvolutionStateInBranch(), EvolutionState::Bacteria);
 }
 
 TEST_F(DebugScreens, TheConsoleMergesRepeatsAndKeepsTheLatest) {
