@@ -55,9 +55,10 @@ Bot::LevelResult Bot::PlayLevel(float seconds) {
         Level::OnRestart.Add(&pilot, [&result] { ++result.deaths; });
         LevelManager::OnLevelEnded.Add(&pilot, [&result](const EndedLevelInfo& info) { result.won = info.isSuccess; });
         for (int frame = 0; level && !level->IsLevelEnded() && watch.Seconds() < seconds; ++frame) {
-            // Only the infinite mode has a button to end on.
-            const bool looksForButton = level->IsInfinite() && frame % 60 == 0;
-            if (!looksForButton || !PressButton(finger, {"finishButton"})) finger.Steer(pilot.ChooseDirection());
+            // A level may open with a popup about its goal, and the infinite mode has a button to end on.
+            const bool looksForButton = (!level->IsLevelStarted() || level->IsInfinite()) && frame % 60 == 0;
+            if (looksForButton && PressButton(finger, {"okButton", "finishButton"})) continue;
+            finger.Steer(pilot.ChooseDirection());
         }
         finger.Lift();
     }

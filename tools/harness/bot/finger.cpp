@@ -9,6 +9,7 @@
 namespace harness {
 
 void Finger::Tap(Vector2 point) {
+    if (Input::IsPointerHeld()) Lift();
     Input::PostPointerDown(point);
     frames.Step(4);
     Lift();
