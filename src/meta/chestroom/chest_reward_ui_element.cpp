@@ -1,6 +1,7 @@
 #include "meta/chestroom/chest_reward_ui_element.h"
 
 #include "core/progress/progress_manager.h"
+#include "core/rewards/currency_convertation_service.h"
 #include "engine/ui/ui.h"
 #include "interface/animations/base_animation.h"
 #include "interface/windows/window_manager.h"
@@ -47,7 +48,7 @@ void ChestRewardUIElement::MoveDNAToBar() {
 
 void ChestRewardUIElement::ShowAmount(float amount) {
     amountLeft = amount;
-    coinCountText->SetText(std::to_string(std::max(RoundToInt(amount), 0)));
+    coinCountText->SetText(ToCompactNumber(std::max(Round(amount), 0.f)));
 }
 
 void ChestRewardUIElement::FlyToBar(int barIndex, float amount, float shownCount) {

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/camera/camera_controller.h"
 #include "core/config/json_helper.h"
+#include "core/config/remote_config_helper.h"
 #include "core/flow/game_manager.h"
 #include "core/progress/progress_manager.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "meta/chestroom/incubator.h"
 #include "meta/evolution/states/evolution_state_manager.h"
 #include "meta/evolution/states/game_meta_info.h"
+#include "meta/merge/tables/evolution_prices.h"
 #include "meta/museum/mini_worlds/camera_cull_controller.h"
 #include "meta/museum/mini_worlds/super_creature_mini_world_background.h"
 #include "meta/museum/room_super_creature.h"
@@ -252,12 +254,14 @@ void ChestRoomController::Chest_OnClick(Chest& chest) {
 }
 
 void ChestRoomController::SetChestReward(Chest& chest) {
-    ChestRewardInfo reward =
-        inputInfoForReward.Roll(chestOpened, !isBestPrizeLooted, AbTestController::IsDnkLogicActive());
+    const UnitPrice* unit = RemoteConfigHelper::TryGetCurrentUnitPrice();
+    ChestRewardInfo reward = inputInfoForReward.Roll(chestOpened, !isBestPrizeLooted,
+                                                     AbTestController::IsDnkLogicActive(), unit ? unit->price : 0.f);
     isBestPrizeLooted |= reward.isBigReward;
     if (reward.isBigReward && currentRoomSuperCreature) {
-        reward.rewardCoinsCount = inputInfoForReward.Roll(chestOpened, false, false).rewardCoinsCount;
         chest.OnMoveParticleRichedEnd.Add(this, &ChestRoomController::OneCreaturePartCollected);
+    } else if (reward.isBigReward) {
+        reward.rewardCoinsCount += Clamp(inputInfoForReward.extraCoins, 0, StoredCount::HIGHEST);
     }
     chest.SetReward(reward);
 }

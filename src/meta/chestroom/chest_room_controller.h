@@ -24,8 +24,8 @@ struct SuperCreatureMetaInfo;
 struct SuperCreatureSavedData;
 
 // The chest room, where each key that was picked up in a level opens one chest. Keys are not saved.
-// The room stands in the world of a super creature. While that creature has parts missing, a visit's best prize is one
-// of them; otherwise it is the extra coins.
+// The room stands in the world of a super creature. While that creature has parts missing, a visit's best prize adds
+// one of them; otherwise it adds the extra coins.
 class ChestRoomController : public Singleton<ChestRoomController> {
 public:
     static inline Event<> OnChestRoomEnter;

@@ -84,8 +84,22 @@ TEST_F(ChestRoom, VideosOpenEveryChestAndTheBestPrizeComesOnce) {
         Loot(index);
     }
     EXPECT_EQ(ProgressManager::DnkCount() - dnaBefore, 9);
-    EXPECT_EQ(CoinsWon(), 500 + 4 * 70);
+    EXPECT_EQ(CoinsWon(), 500 + 5 * 70);
     EXPECT_THAT(Buttons(), testing::ElementsAre("Continue"));
+}
+
+TEST_F(ChestRoom, CoinsComeInStepsAndGrowWithTheUnitsPrice) {
+    const InputInfoAboutChestReward prizes{.minCoins = 50,
+                                           .maxCoins = 110,
+                                           .extraCoins = 0,
+                                           .coinsStep = 25,
+                                           .bestPrizeChances = {},
+                                           .dnaRewardChance = {}};
+    for (const auto& [unitPrice, times] : {std::pair{0.f, 1}, {199.f, 1}, {730000.f, 7300}}) {
+        std::set<int> amounts;
+        for (int roll = 0; roll < 50; ++roll) amounts.insert(prizes.Roll(roll, true, true, unitPrice).rewardCoinsCount);
+        EXPECT_THAT(amounts, testing::ElementsAre(50 * times, 75 * times, 100 * times));
+    }
 }
 
 TEST_F(ChestRoom, TheBestPrizeIsAPartWhileASuperCreatureLacksOne) {
