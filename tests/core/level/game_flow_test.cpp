@@ -97,8 +97,34 @@ TEST_F(GameFlow, TheRareStateOfferStaysUpUntilItIsAnswered) {
     Claim();
     ASSERT_TRUE(Await(WindowType::BuyRareStageWindow));
     EXPECT_FALSE(AwaitScene("MergeScene", 4.f));
-    Drive("tap Close");
+    Drive("tap Later");
     EXPECT_TRUE(AwaitScene("MergeScene"));
+}
+
+TEST_F(GameFlow, ABoughtRareStateIsShownBeforeTheSceneChanges) {
+    ProgressManager::SetDnkCount(1'000'000);
+    OpenLevel();
+    WinLevel();
+    Claim();
+    ASSERT_TRUE(Await(WindowType::BuyRareStageWindow));
+    StepSeconds(1.f);
+    Drive("tap Accept");
+    ASSERT_TRUE(Await(WindowType::PlayRareStageScreen));
+    EXPECT_FALSE(AwaitScene("MergeScene", 3.f));
+    Drive("tap Accept");
+    EXPECT_TRUE(StepUntil([] { return Scenes::Active().Name().ends_with("Cutscene"); }));
+    EXPECT_TRUE(AwaitScene("MergeScene", 30.f));
+}
+
+TEST_F(GameFlow, ACompletedBranchOpensTheBranchesScreen) {
+    Configure("is_rare_states_available", 0);
+    Configure("evolution_branches_sequence", R"({"branches": [{"states": ["Bacteria"]}, {"states": ["Fish"]}]})");
+    WinLastLevelOfStage();
+    Claim();
+    ASSERT_TRUE(Await(WindowType::BranchesScreen, 20.f));
+    const Handle<Level> won = CurrentLevel();
+    Close(WindowType::BranchesScreen);
+    EXPECT_TRUE(StepUntil([&] { return !won; }));
 }
 
 TEST_F(GameFlow, ACompletedStageLeadsOverTheRoadMapAndTheEvolveScreenIntoItsCutscene) {
