@@ -1,5 +1,6 @@
 #include "core/camera/scaling/orthographic_camera_scaler.h"
 
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 
 namespace game {
@@ -7,8 +8,15 @@ namespace game {
 REGISTER(OrthographicCameraScaler);
 
 void OrthographicCameraScaler::OnCreate() {
+    Fit();
+    Screen::OnChanged.Add(this, &OrthographicCameraScaler::Fit);
+}
+
+void OrthographicCameraScaler::Fit() {
+    const float scale = AspectScale(scalingMode, logBase);
+    const float change = scale / std::exchange(appliedScale, scale);
     for (auto& [camera, orthographicSize] : mainCameras) {
-        camera->orthographicSize *= AspectScale(scalingMode, logBase);
+        camera->orthographicSize *= change;
         orthographicSize = camera->orthographicSize;
     }
 }

@@ -9,7 +9,7 @@ class Camera;
 
 namespace game {
 
-// Fits orthographic cameras to the shape of the screen.
+// Fits orthographic cameras to the shape of the screen, also when a window is resized.
 class OrthographicCameraScaler : public Component {
 public:
     struct CameraScale {
@@ -23,10 +23,13 @@ public:
 
 private:
     void OnCreate() override;
+    void Fit();
 
     std::vector<CameraScale> mainCameras;
     ScalingMode scalingMode = ScalingMode::LinearScaling;
     float logBase = 2.f;
+
+    float appliedScale = 1.f;
 
     AUTHORED(OrthographicCameraScaler, Component, mainCameras, scalingMode, logBase);
 };

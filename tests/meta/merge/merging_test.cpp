@@ -1,0 +1,145 @@
+#include "core/cutscenes/cutscene_controller.h"
+#include "meta/merge/board_test.h"
+#include "world/road/custom_generator.h"
+
+namespace game {
+
+using Merging = BoardTest;
+
+TEST_F(Merging, MovesRefusesAndMergesByWhatStandsOnTheSlot) {
+    OpenBoard({1, 1}, {{1, 0}, {1, 0}, {1, 1}});
+
+    Drag(0, 2);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 0}, {1, 0}, {1, 1}}));
+    EXPECT_LT(Distance(UnitOn(0)->Owner().Position(), Board().TransformsToSpawn()[0]->Position()), 0.01f);
+
+    Drag(0, 5);
+    EXPECT_EQ(UnitOn(0), nullptr);
+    Drag(1, 5);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 1}, {1, 1}}));
+    EXPECT_EQ(ProgressManager::MainUnitIndex(), 1);
+
+    Reopen();
+    ASSERT_NE(UnitOn(5), nullptr);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 1}, {1, 1}}));
+}
+
+TEST_F(Merging, ANewBestUnitMovesThePlayerOnAndIsShownOff) {
+    Configure("should_show_new_unit_popup", 1);
+    OpenBoard({1, 1}, {{1, 1}, {1, 1}}, [] { ProgressManager::SetGameRestartCount(1); });
+    Drag(0, 1);
+
+    EXPECT_EQ(Board().MainUnit()->Rank(), (UnitRank{1, 2}));
+    EXPECT_EQ(ProgressManager::ChunkIndexInBranchesLogic(), 2);
+    EXPECT_EQ(NativeCalls(R"(trackItem("Fish_3_2",2,)").size(), 1u);
+    ASSERT_TRUE(Await(WindowType::NewUnitWindow));
+    Tap("Close");
+    EXPECT_EQ(Scenes::FindAll<UnitInfo>().size(), 2u) << "the popup's copy is gone";
+    EXPECT_TRUE(Shows("600")) << "the new unit's price";
+}
+
+TEST_F(Merging, EvolvingComesBackToTheNewStatesBoardWithOrWithoutACutscene) {
+    for (const bool hasCutscene : {true, false}) {
+        Configure("is_need_show_cutscene_between_completed_states", hasCutscene ? 1 : 0);
+        Configure("is_need_show_cutscene_if_close_too_early", hasCutscene ? 1 : 0);
+        OpenBoard({0, 2}, {{0, 2}, {0, 2}, {0, 0}});
+        const Handle<MergeManager> oldBoard = Board();
+        Drag(0, 1);
+
+        EXPECT_EQ(AwaitScene("FishCutscene", 3.f), hasCutscene);
+        EXPECT_FALSE(oldBoard);
+        ASSERT_TRUE(Await(WindowType::MergeWindow, 30.f));
+        EXPECT_EQ(ProgressManager::EvolutionStateInBranch(), EvolutionState::Fish);
+        EXPECT_EQ(RanksOnBoard(), (Ranks{{0, 0}, {1, 0}}));
+        EXPECT_FALSE(Board().IsTutorial());
+    }
+}
+
+TEST_F(Merging, RefusesAMergeWhoseResultDoesNotExist) {
+    AddContent("templates/states/fish/chunk_1.json", R"({"CreatureChunk": {"stage": "Fish"}})");
+    OpenBoard({1, 0}, {{1, 0}, {1, 0}});
+    Drag(0, 1);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 0}, {1, 0}}));
+}
+
+TEST_F(Merging, TheLastPairOpensTheMuseumOnceForEachTimeThrough) {
+    const UnitRank last{ALIEN, 2};
+    OpenBoard(last, {last, last, last, last});
+    Drag(0, 1);
+    EXPECT_TRUE(Await(WindowType::NewMuseumUnitWindow));
+    EXPECT_EQ(ProgressManager::MuseumUnitsCount(), 0);
+
+    Reopen();
+    ASSERT_TRUE(IsOpen(WindowType::RestartWindow));
+    Tap("Close");
+    Drag(2, 3);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{last, last}));
+    EXPECT_TRUE(Shows("Fully evolved!"));
+    Tap("Museum/Button");
+    EXPECT_TRUE(Await(WindowType::MuseumScreen));
+}
+
+TEST_F(Merging, SellsOnTheTrashSpotExceptAtTheVeryFirstUnit) {
+    OpenBoard({0, 0}, {{0, 0}});
+    DragToTrash(0);
+    EXPECT_EQ(RanksOnBoard().size(), 1u);
+
+    OpenBoard({1, 0}, {{0, 1}, {CHESTS, 0}});
+    DragToTrash(0);
+    EXPECT_EQ(Coins(), 100.f);
+    Drive("clock 250");
+    DragToTrash(1);
+    EXPECT_NEAR(Coins(), 100.f + 2000.f / 4.f, 10.f);
+    EXPECT_TRUE(ProgressManager::SavedUnitsList().empty());
+}
+
+TEST_F(Merging, TheUnitOnSaleFollowsTheSpawnTableInItsOwnOrder) {
+    struct Case {
+        const char* keys;
+        UnitRank main;
+        float price;
+    };
+    const Case cases[] = {
+        {"[0, 1]", {0, 0}, 100.f},                             // stops at the first unit
+        {"[0, 1]", {0, 2}, 200.f}, {"[0, 1]", {1, 0}, 300.f},  // the second entry starts at chunk 1
+        {"[0, 1]", {1, 1}, 200.f}, {"[2, 0]", {1, 1}, 500.f},  // the walk ends at the first key
+    };
+    for (const auto& [keys, main, price] : cases) {
+        Configure("spawn_settings", fmt::format(R"({{"m_keys": {}, "m_values": [
+            {{"unitIndex": 0, "spawnDifference": 1}}, {{"unitIndex": 1, "spawnDifference": 3}}]}})",
+                                                keys));
+        OpenBoard(main, {main});
+        EXPECT_EQ(Board().GetCurrentPrice(), price) << keys << ' ' << testing::PrintToString(main);
+    }
+}
+
+TEST_F(Merging, BuyingChargesOnlyForAUnitThatFindsASlot) {
+    OpenBoard({0, 0}, {{0, 0}, {0, 0}, {0, 0}}, [] { ProgressManager::SetCoinsCount(250.f); });
+    Tap("Buy");
+    Tap("Buy");
+    EXPECT_EQ(Coins(), 150.f);
+    EXPECT_EQ(ProgressManager::SavedUnitsList().size(), 4u);
+    EXPECT_EQ(NativeCalls(R"((100,250,"buy_unit_outcome")").size(), 1u);
+}
+
+TEST_F(Merging, StonesAreBoughtInOrderAndEachGivesASlot) {
+    Configure("stone_prices", R"({"stonePrices": [10, 20, 30, 500, 40]})");
+    OpenBoard({1, 0}, {{1, 0}}, [] { ProgressManager::SetCoinsCount(100.f); });
+    for (const size_t locks : {2, 1, 0}) {
+        EXPECT_EQ(Board().CheckUnlockStoneInfo()->lockIconPositions.size(), locks);
+        Tap("Unlock");
+        StepSeconds(1.f);
+    }
+    EXPECT_EQ(Board().CheckUnlockStoneInfo()->lockIconPositions.size(), 2u) << "the second row";
+    Drag(0, 8);
+    EXPECT_NE(UnitOn(8), nullptr);
+
+    Tap("Unlock");
+    EXPECT_TRUE(IsOpen(WindowType::NoMoneyWindow));
+    EXPECT_EQ(Coins(), 40.f);
+
+    Reopen([] { ProgressManager::SetUnlockedStonesCount(5); });
+    EXPECT_FALSE(CanTap("Unlock")) << "the sixth stone has no price";
+}
+
+}  // namespace game
