@@ -1,0 +1,55 @@
+#include "bake/bakery.h"
+#include "bake/models/model_baker.h"
+#include "core/progress/progress_manager.h"
+#include "game_support/game_test.h"
+#include "harness/check/content_check.h"
+#include "interface/windows/window_manager.h"
+
+namespace game {
+
+class ContentGuide : public GameTest {
+protected:
+    // Each example is a path in backticks on a line of its own, followed by a block of JSON.
+    int AddExamples() {
+        const auto content = std::filesystem::canonical(Application::ShippedContentFolders().front());
+        const std::string page = ReadWholeFile(content.parent_path() / "docs/content.md").value();
+        constexpr std::string_view OPENING = "`\n```json\n";
+        int count = 0;
+        for (size_t at = page.find(OPENING); at != std::string::npos; at = page.find(OPENING, at + 1), ++count) {
+            const size_t path = page.rfind('`', at - 1) + 1;
+            const size_t text = at + OPENING.size();
+            AddContent(page.substr(path, at - path), page.substr(text, page.find("```", text) - text));
+        }
+        return count;
+    }
+};
+
+TEST_F(ContentGuide, ItsCreatureLevelAndWindowWork) {
+    ASSERT_EQ(AddExamples(), 4);
+    const bake::ModelBaker baker;
+    const std::array<const bake::Baker*, 1> bakers{&baker};
+    ASSERT_THAT(bake::BakeContent(bakers, {TemporaryFolder() / "content", TemporaryFolder() / "baked"}).faults,
+                testing::IsEmpty());
+    AddContent("models/prey/kit.model", ReadWholeFile(TemporaryFolder() / "baked/models/prey/kit.model").value());
+
+    Launch("SampleScene", [] { ProgressManager::SetEvolutionStateInBranch(EvolutionState::Turtle); });
+    EXPECT_THAT(harness::CheckContent("templates/windows/settings").faults, testing::IsEmpty());
+    EXPECT_THAT(Drive("find EnemyCreature").dump(), testing::HasSubstr("kit(Clone)"));
+    EXPECT_EQ(Drive("autoplay level 120")["won"], true);
+    WindowManager::Instance().ShowWindow(WindowType::SettingsWindow);
+    EXPECT_TRUE(Await(WindowType::SettingsWindow));
+}
+
+TEST_F(ContentGuide, TheCheckNamesAMisspeltKeyAMissingTextAndAnUnusableValue) {
+    AddContent("templates/faulty/a.json",
+               R"({"extends": "windows/base/label", "let": {"text": "no_such_text"}, "Label": {"fontSise": 3}})");
+    AddContent("templates/faulty/b.json",
+               R"({"extends": "faulty/a", "let": {"text": ""}, "VisitCard": {"maxCoinsCount": 0}})");
+    EXPECT_THAT(
+        harness::CheckContent("templates/faulty").faults,
+        testing::ElementsAre(testing::StartsWith("content/templates/faulty/a.json: Label.fontSise: unknown key"),
+                             testing::EndsWith("has no \"no_such_text\""), testing::EndsWith("must be above 0")));
+    TakeErrors();
+}
+
+}  // namespace game
