@@ -78,7 +78,7 @@ void QKManager::FinishInitialization() {
     if (InitCount > 1) {
         QKBridgeManager::TrackException(fmt::format("QuorKit.init() method was called {0} times.", InitCount));
     }
-    // CROSSPROMO
+    CrossPromo::Init();
 }
 
 const RemoteConfig& QKManager::GetRemoteConfig() const {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "publisher/crosspromo/cross_promo_response.h"
+
+namespace game {
+
+// The games that the publisher wants promoted, with their creatives cached in the data folder from launch to launch.
+class CrossPromoCatalog {
+public:
+    // Asks the promotion service, drops the creatives that it no longer names and downloads the new ones.
+    Routine Fetch();
+    // Stays false for the launch when the service gave no usable answer.
+    bool IsComplete() const { return isComplete; }
+    const std::vector<CrossPromoResponseLine>& Lines() const { return _lines; }
+
+private:
+    using Titles = std::map<std::string, std::string>;  // by external id
+
+    bool ReadAnswer(const std::string& answer);
+    void CleanCache(const std::vector<std::string>& cachedIds) const;
+    Routine DownloadCrossPromoCreatives();
+    void CheckAppInstalledAndCachedCreatives();
+    static void ReportTitles(std::string_view eventName, const Titles& titles, std::string_view label, std::string_view whenEmpty);
+
+    std::vector<CrossPromoResponseLine> _lines;
+    bool isComplete = false;
+};
+
+}  // namespace game

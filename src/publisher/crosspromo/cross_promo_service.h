@@ -1,0 +1,48 @@
+#pragma once
+
+#include "publisher/crosspromo/cross_promo_catalog.h"
+
+namespace engine {
+class Button;
+class VideoPlayer;
+}
+
+namespace game {
+
+// Plays the creatives of the promoted games in turn, one at a time, and reports their shows and clicks.
+class CrossPromoService : public Object {
+public:
+    static constexpr std::string_view TAG = "[CrossPromo]";
+
+    static CrossPromoService& Instance();
+
+    // Fetches the catalogue, once a launch.
+    void Init();
+    bool IsAvailable() const { return GetNextReadyLine() != nullptr; }
+    // The one after the line shown last, in a circle; none when nothing can be shown. Lines last for the launch.
+    const CrossPromoResponseLine* GetNextReadyLine() const;
+
+    // Activates the box and plays the line in it, once.
+    void Show(SceneObject& box, Button& button, VideoPlayer& player, const CrossPromoResponseLine& line);
+    void Hide();
+    void OnVideoPlayerError(const std::string& message);
+
+private:
+    std::string ReasonNotToPlay() const;
+    void Play(const CrossPromoResponseLine& line);
+    Routine TrackImpression(std::string url);
+    void Click();
+    Routine FollowClick(CrossPromoResponseLine line);
+
+    CrossPromoCatalog catalog;
+    bool _wasInitialized = false;
+    bool _isClickProcessing = false;
+    int _currentLine = -1;
+    std::string _skadData;  // the answer to the last impression
+
+    Handle<SceneObject> _sceneObject;
+    Handle<Button> _crossPromoButton;
+    Handle<VideoPlayer> _videoPlayer;
+};
+
+}  // namespace game
