@@ -22,9 +22,22 @@ void ReportAuthFailure(int code, const std::string& message) {
     QuorKit::trackEvent("pauth_failed", code, "error", message.empty() ? "unknown" : message);
 }
 
-std::string DescribeAuthResult(const PlatformAuthResult& result) {
-    if (result.Success) return "Auto-login successful! PlayerId: " + result.PlayerId + ", DisplayName: " + result.DisplayName;
-    return fmt::format("Auto-login failed: {0} (Code: {1})", result.ErrorMessage, result.ErrorCode);
+std::string DescribeManualResult(const PlatformAuthResult& result) {
+    return fmt::format("[PlatformAuth] Auth result: Success={0}, Type={1}, PlayerId={2}", result.Success, EnumName(result.AuthType), result.PlayerId);
+}
+
+constexpr QuorAuthManager::Wording MANUAL_WORDING{
+    .tag = "[PlatformAuth]",
+    .starting = "[PlatformAuth] Starting {0} auth (allowInteractive: {1})",
+    .timedOut = "[PlatformAuth] {0} authentication timed out after {1}s, sending event: pauth_timeout",
+    .describe = &DescribeManualResult,
+};
+
+QuorAuthManager::ResultCallback NoteAnswer(std::shared_ptr<bool> isAnswered, const QuorAuthManager::Wording& wording) {
+    return [isAnswered = std::move(isAnswered), wording](const PlatformAuthResult& result) {
+        *isAnswered = true;
+        QuorAuthLogger::Log(wording.describe(result));
+    };
 }
 
 }  // namespace
@@ -47,31 +60,27 @@ Routine QuorAuthManager::Authenticate() {
         LogAuthStep("[PlatformAuth] AutoLogin is enabled, skip manual login.");
         co_return;
     }
-    co_await AuthenticateAsConfigured("[PlatformAuth]");
+    co_await AuthenticateAsConfigured(MANUAL_WORDING);
     LogAuthStep(fmt::format("[PlatformAuth] Auth finished. Authenticated: {0}, PlayerId: {1}", IsAuthenticated(), PlayerId()));
 }
 
-Routine QuorAuthManager::AuthenticateAsConfigured(std::string logTag) {
+Routine QuorAuthManager::AuthenticateAsConfigured(Wording wording) {
     co_await Until(&QuorKit::isInitialized);
     const auto config = QuorAuthRemoteConfig::FromJson(QuorKit::gameConfig().quorAuthConfig);
     if (config.Enabled == 0) {
-        QuorAuthLogger::Log(fmt::format("{} {} disabled via remote config, sending event: pauth_disabled", logTag, PLATFORM_NAME));
+        QuorAuthLogger::Log(fmt::format("{} {} disabled via remote config, sending event: pauth_disabled", wording.tag, PLATFORM_NAME));
         QuorKit::trackEvent("pauth_disabled");
         co_return;
     }
 
     const bool allowInteractive = config.InteractiveEnabled != 0;
-    QuorAuthLogger::Log(logTag + fmt::format(" Starting {0} auto-login (allowInteractive: {1})...", PLATFORM_NAME, allowInteractive));
+    QuorAuthLogger::Log(Format(wording.starting, PLATFORM_NAME, fmt::format("{}", allowInteractive)));
     const auto isAnswered = std::make_shared<bool>(false);
-    const auto onResult = [isAnswered, logTag](const PlatformAuthResult& result) {
-        *isAnswered = true;
-        QuorAuthLogger::Log(logTag + " " + DescribeAuthResult(result));
-    };
-    Authenticate(onResult, allowInteractive);
+    Authenticate(NoteAnswer(isAnswered, wording), allowInteractive);
 
     for (float waited = 0; !*isAnswered && waited < config.TimeLimit(); waited += Time::Delta()) co_await NextFrame{};
     if (*isAnswered) co_return;
-    QuorAuthLogger::LogWarning(logTag + fmt::format(" {0} auto-login timed out after {1}s, sending event: pauth_timeout", PLATFORM_NAME, config.TimeLimit()));
+    QuorAuthLogger::LogWarning(Format(wording.timedOut, PLATFORM_NAME, config.TimeLimit()));
     QuorKit::trackEvent("pauth_timeout");
 }
 

@@ -11,6 +11,14 @@ class QuorAuthManager {
 public:
     using ResultCallback = std::function<void(const PlatformAuthResult&)>;
 
+    // How an attempt that follows the remote configuration tells of itself in the log.
+    struct Wording {
+        std::string_view tag;
+        std::string_view starting;  // {0} is the platform, {1} whether it may ask the player
+        std::string_view timedOut;  // {1} is the seconds
+        std::string (*describe)(const PlatformAuthResult&);
+    };
+
     static constexpr std::string_view LogPrefix = "[GPGS_DIAG]";
 
     // The callback, which may be empty, runs once, or never if the platform does not answer.
@@ -19,8 +27,8 @@ public:
     // For a game without automatic sign-in: the same attempt, at a time of its choosing.
     static Routine Authenticate();
     // Waits for the SDK, then signs in as the remote configuration says. At its time limit the waiting ends, but not
-    // the attempt. `logTag` starts its lines in the log.
-    static Routine AuthenticateAsConfigured(std::string logTag);
+    // the attempt.
+    static Routine AuthenticateAsConfigured(Wording wording);
 
     static bool IsAuthenticated() { return player->Success; }
     static const std::string& PlayerId() { return player->PlayerId; }

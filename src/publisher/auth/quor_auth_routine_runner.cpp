@@ -7,8 +7,22 @@
 namespace game {
 
 namespace {
-const StartUpHook AUTO_LOGIN(StartUpHook::When::AfterFirstScene, &QuorAuthRoutineRunner::StartAutoLogin);
+
+std::string DescribeAutoLoginResult(const PlatformAuthResult& result) {
+    if (!result.Success) return fmt::format("[QuorAuth] Auto-login failed: {0} (Code: {1})", result.ErrorMessage, result.ErrorCode);
+    return "[QuorAuth] Auto-login successful! PlayerId: " + result.PlayerId + ", DisplayName: " + result.DisplayName;
 }
+
+constexpr QuorAuthManager::Wording AUTO_LOGIN_WORDING{
+    .tag = "[QuorAuth]",
+    .starting = "[QuorAuth] Starting {0} auto-login (allowInteractive: {1})...",
+    .timedOut = "[QuorAuth] {0} auto-login timed out after {1}s, sending event: pauth_timeout",
+    .describe = &DescribeAutoLoginResult,
+};
+
+const StartUpHook AUTO_LOGIN(StartUpHook::When::AfterFirstScene, &QuorAuthRoutineRunner::StartAutoLogin);
+
+}  // namespace
 
 void QuorAuthRoutineRunner::StartAutoLogin() {
     const QuorAuthSettings& settings = QuorAuthSettings::Instance();
@@ -23,7 +37,7 @@ void QuorAuthRoutineRunner::StartAutoLogin() {
 }
 
 Routine QuorAuthRoutineRunner::AuthenticateRoutine() {
-    co_await QuorAuthManager::AuthenticateAsConfigured("[QuorAuth]");
+    co_await QuorAuthManager::AuthenticateAsConfigured(AUTO_LOGIN_WORDING);
     Destroy(Owner());
 }
 

@@ -164,6 +164,10 @@ void QKManager::TrackRewardedOffer(std::string_view place, std::string_view extr
     if (RequireInitialized()) QKBridgeManager::TrackRewardedOffer(place, extra, eventLimit);
 }
 
+void QKManager::TrackInterstitialOffer(std::string_view place) {
+    if (RequireInitialized()) QKBridgeManager::TrackInterstitialOffer(place);
+}
+
 void QKManager::GetServerTimestamp(std::function<void(bool, int64_t)> callback) {
     if (!callback || !RequireInitialized()) return;
     const double nowMs = Clock::Monotonic() * 1000;

@@ -59,8 +59,9 @@ public:
     void QuorAuthLogin();
     void QuorAuthProfile();
 
-    // These two are dropped until the SDK is initialised. The second also is when it is asked too often.
+    // These three are dropped until the SDK is initialised. The last also is when it is asked too often.
     void TrackRewardedOffer(std::string_view place, std::string_view extra, QKEventLimit eventLimit);
+    void TrackInterstitialOffer(std::string_view place);
     void GetServerTimestamp(std::function<void(bool isSuccess, int64_t timestamp)> callback);
 
     DebugService debugService;

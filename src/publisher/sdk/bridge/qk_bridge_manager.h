@@ -105,6 +105,7 @@ public:
     static void TrackClick(std::string_view screen, std::string_view element, int64_t param1,
                            std::optional<std::string_view> context);
     static void TrackRewardedOffer(std::string_view place, std::string_view extra, QKEventLimit eventLimit);
+    static void TrackInterstitialOffer(std::string_view place);
     static void TrackApplicationLoaded();
     static void SetExternalData(std::string_view name, std::string_view data);
 

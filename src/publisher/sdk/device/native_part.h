@@ -27,7 +27,9 @@ public:
     virtual void onRewardInsteadInterstitialUiStart(int type, int duration, std::string rewardData, bool fromInter) = 0;
     virtual void onRewardInsteadInterstitialReceived(std::string rewardData) = 0;
     virtual void onLogInStateChanged(bool isLoggedIn) = 0;
-    // An event on which nothing in the SDK depends, such as "onAdShown" or "onBannerShown".
+    // An event on which nothing in the SDK depends, by its name: "onAdShown", "onAdDisplayed", "onAdRevenuePaid",
+    // "onBannerShown", "onNotificationTokenReceived", "onDeepLinkReceived", "onSupportResult", "onQuorCatalogueShown",
+    // "onOfferwallRewardReceived" or "openVireoDebugMenu".
     virtual void onNotice(std::string name, std::string data) = 0;
 
 protected:

@@ -1,0 +1,144 @@
+#include "engine/net/browser.h"
+#include "engine/render/texture.h"
+#include "engine/video/video_player.h"
+#include "publisher/crosspromo/cross_promo_service.h"
+#include "publisher/crosspromo/in_play_mediation_calculator.h"
+#include "publisher/loopback_server.h"
+#include "publisher/publisher_test.h"
+#include "publisher/sdk/io/file_service.h"
+
+namespace game {
+namespace {
+
+class CrossPromotion : public PublisherTest {
+protected:
+    CrossPromotion() {
+        server.Serve("/video", *Resources::Find("videos", "promo")->ReadBytes(".mp4"));
+        server.Serve("/seen", "thanks");
+        server.ServeLate("/click", "");
+    }
+
+    Json Line(const std::string& id, const std::string& creative = "/video") {
+        return {{"external_id", id}, {"app_title", "Game " + id}, {"app_store_id", "org." + id}, {"creative_type", "video"}, {"cpm", 2},
+                {"creative_url", server.Url(creative)}, {"impression_url", server.Url("/seen")}, {"click_url", server.Url("/click?id=" + id)}};
+    }
+    void ServeLines(const std::vector<Json>& lines) {
+        server.Serve("/promo/v1", Json{{"lines", lines}}.dump());
+        server.Start();
+    }
+    void LaunchWithService(Json native = Json::object(), std::string_view config = "{}") {
+        native.emplace("promoUrl", server.Url());
+        Prepare(native.dump(), config);
+        StartPublisher(R"({"quorPromoIdleTimeSecond": 1})");
+        AwaitNetwork();
+    }
+    VideoPlayer& OpenBox() {
+        auto& player = Spawn<VideoPlayer>(R"({"extends": "theme/canvas", "EventSystem": {}, "children": {"Host": {"extends": "publisher/promo_box"}}})");
+        StepSeconds(1.1f);
+        return player;
+    }
+    static Texts CachedFiles() { return FileService::List("crosspromo_"); }
+
+    LoopbackServer server;
+};
+
+TEST_F(CrossPromotion, CachesEachCreativeOnceAndDropsThoseNoLongerListed) {
+    ServeLines({Line("a"), Line("b"), Line("a")});
+    std::filesystem::create_directories(DataFolder());
+    WriteFile("data/quorpromo_old", "x");
+    WriteFile("data/crosspromo_gone.mp4", "x");
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_a.mp4", "crosspromo_b.mp4"));
+    EXPECT_THAT(FileService::List("quorpromo_"), IsEmpty());
+    EXPECT_THAT(server.TakeRequests("/video"), SizeIs(2));
+    EXPECT_THAT(TakeEvents("cross"), ElementsAre(R"(cross_config ["a","b","a"])", R"(cross_downloaded {"a":"Game a","b":"Game b"})",
+                                                 "cross_installed No installed apps", R"(cross_cached {"a":"Game a","b":"Game b"})"));
+
+    LaunchWithService();
+    EXPECT_THAT(server.TakeRequests("/"), ElementsAre(testing::MatchesRegex(
+        R"(/promo/v1\?bundle=[^&]+&os=android&idfa=&device_id=[0-9a-f]+&lang=en&quorkit=2026112700&_=[0-9]{9}&memory=[0-9]+&device_os=[^& ]+&device_name=[^& ]+ \["a","b"\])")));
+}
+
+TEST_F(CrossPromotion, PlaysTheCreativesInTurnAndOpensThePageOfTheOneClicked) {
+    ServeLines({Line("a"), Line("b")});
+    LaunchWithService(Json::object(), R"({"ads_settings": {"cross_refresh_timeout": 1}})");
+    TakeEvents();
+    VideoPlayer& player = OpenBox();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_GT(player.Output().Width(), 100);
+
+    Tap("Promo");
+    Tap("Promo");
+    StepSeconds(1.f);
+    EXPECT_THAT(TakeEvents("cross"), ElementsAre("cross_show Game a", "cross_click Game a", StartsWith("cross_click_id"), "cross_show Game b"));
+    server.Release();
+    AwaitNetwork();
+    EXPECT_THAT(Browser::Opened(), ElementsAre(testing::EndsWith("id=org.a")));
+    EXPECT_THAT(server.TakeRequests("/click"), ElementsAre(testing::MatchesRegex(R"(/click\?id=a&click_id=[0-9A-Za-z]{10} )")));
+
+    ChangeRemoteConfig(R"({"runtime": {"inplay_type": 1}})");
+    StepSeconds(1.f);
+    EXPECT_FALSE(player.Owner().IsActiveInHierarchy()) << "a refresh that finds nothing empties the box";
+}
+
+TEST_F(CrossPromotion, TakesNothingHarmfulFromAHostileServer) {
+    Json local = Line("local");
+    local["creative_url"] = "file:///etc/passwd";
+    server.Handle("/elsewhere", [](httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Serve("/huge", std::string(size_t{17} << 20, 'x'));
+    server.Handle("/cut", [](httplib::Response& response) {
+        response.set_content_provider(1000, "video/mp4", [](size_t, size_t, httplib::DataSink& sink) { return sink.write("half", 4) && false; });
+    });
+    server.Serve("/noise", "not a video");
+    ServeLines({Line("/../../escape"), Line(".."), Line(std::string(300, 'a')), local, Line("moved", "/elsewhere"), Line("huge", "/huge"),
+                Line("cut", "/cut"), Line("missing", "/missing"), Line("noise", "/noise")});
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_noise.mp4"));
+    EXPECT_THAT(server.TakeRequests("/video"), IsEmpty());
+
+    EXPECT_FALSE(OpenBox().Owner().IsActiveInHierarchy());
+    EXPECT_THAT(TakeEvents("cross_error"), SizeIs(1));
+}
+
+TEST_F(CrossPromotion, StaysEmptyWhenTheServerIsBrokenOrSlow) {
+    server.Serve("/garbled/promo/v1", R"({"lines": [{"cpm": "much"}]})");
+    server.Handle("/failing/promo/v1", [](httplib::Response& response) { response.status = 500; });
+    server.ServeLate("/slow/promo/v1", Json{{"lines", {Line("a")}}}.dump());
+    server.Start();
+    for (const char* base : {"/garbled", "/failing", "/slow"}) {
+        LaunchWithService({{"promoUrl", server.Url(base)}});
+        EXPECT_FALSE(CrossPromoService::Instance().IsAvailable()) << base;
+        EXPECT_FALSE(OpenBox().IsPlaying()) << base;
+    }
+}
+
+TEST_F(CrossPromotion, GivesTheBoxToWhatEarnsMore) {
+    ServeLines({Line("a")});
+    const std::tuple<Json, bool> cases[] = {
+        {{{"inPlay", true}, {"inPlayRevenue", 0.0001}}, true},
+        {{{"inPlay", true}, {"inPlayRevenue", 0.00001}}, false},
+        {{{"inPlay", true}}, false},
+        {{{"inPlay", true}, {"inPlayForce", true}}, true},
+        {{{"inPlay", true}, {"promoUrl", ""}}, true},
+        {{{"inPlayForce", true}}, false},
+    };
+    for (const auto& [native, isInPlay] : cases) {
+        LaunchWithService(native, R"({"runtime": {"inplay_type": 2}})");
+        EXPECT_EQ(OpenBox().IsPlaying(), !isInPlay) << native;
+        EXPECT_THAT(TakeNativeCalls("showInPlay"), testing::ElementsAreArray(Texts(isInPlay, "showInPlay(130,708,237,237)"))) << native;
+    }
+}
+
+TEST(InPlayMediation, ComparesWhatEachEarnsInASecond) {
+    const auto doesInPlayWin = [](double cpm, int crossSeconds, double revenue, int inPlaySeconds, float coefficient) {
+        return InPlayMediationCalculator::ChooseWinner(cpm, crossSeconds, revenue, inPlaySeconds, coefficient, false) == InPlayMediationWinner::InPlay;
+    };
+    EXPECT_TRUE(doesInPlayWin(2, 30, 0.00001, 10, 1.f));
+    EXPECT_FALSE(doesInPlayWin(2, 30, 0.00001, 10, 1.6f));
+    EXPECT_TRUE(doesInPlayWin(50000, 0, 0.5, 1, 1.f)) << "a tie";
+    EXPECT_TRUE(doesInPlayWin(0, 30, 0.00001, 10, 1.f));
+    EXPECT_FALSE(doesInPlayWin(0, 30, 0, 10, 0.f));
+}
+
+}  // namespace
+}  // namespace game
