@@ -17,7 +17,9 @@ TEST_F(StandIns, ARewardedAdHoldsTheGameAndPaysOnlyWhenWatchedToTheEnd) {
     Launch();
     std::vector<bool> results;
     QuorKitController::OnRewardClose.Add(this, [&](bool isRewarded) { results.push_back(isRewarded); });
-    const auto isGameHeld = [] { return std::array{Time::IsFrozen(), Audio::IsPaused(), QuorKitUI::Instance()->IsPopupShowed()}; };
+    const auto isGameHeld = [] {
+        return std::array{Time::IsFrozen(), Audio::IsPaused(), QuorKitUI::Instance()->IsPopupShowed()};
+    };
 
     QuorKitController::ShowRewarded(AD_REWARDED_REVIVE, {});
     Application::SetPaused(true);
@@ -94,7 +96,8 @@ TEST_F(StandIns, KeepsItsJournalAndItsDeviceIdAcrossLaunchesWithinABound) {
     Restart({.dataFolder = DataFolder(), .seed = 2});
     EXPECT_EQ(QuorKit::runtimeInfo().idfv, deviceId);
     QuorKit::trackApplicationLoaded();
-    EXPECT_THAT(*ReadWholeFile(DataFolder() / "journal.jsonl"), testing::EndsWith(R"({"method":"trackEvent","args":["museum_open",0,0,0,0,"","","",""]}
+    EXPECT_THAT(*ReadWholeFile(DataFolder() / "journal.jsonl"),
+                testing::EndsWith(R"({"method":"trackEvent","args":["museum_open",0,0,0,0,"","","",""]}
 {"method":"trackApplicationLoaded","args":[]}
 )"));
 

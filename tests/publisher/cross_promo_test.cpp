@@ -19,8 +19,14 @@ protected:
     }
 
     Json Line(const std::string& id, const std::string& creative = "/video") {
-        return {{"external_id", id}, {"app_title", "Game " + id}, {"app_store_id", "org." + id}, {"creative_type", "video"}, {"cpm", 2},
-                {"creative_url", server.Url(creative)}, {"impression_url", server.Url("/seen")}, {"click_url", server.Url("/click?id=" + id)}};
+        return {{"external_id", id},
+                {"app_title", "Game " + id},
+                {"app_store_id", "org." + id},
+                {"creative_type", "video"},
+                {"cpm", 2},
+                {"creative_url", server.Url(creative)},
+                {"impression_url", server.Url("/seen")},
+                {"click_url", server.Url("/click?id=" + id)}};
     }
     void ServeLines(const std::vector<Json>& lines) {
         server.Serve("/promo/v1", Json{{"lines", lines}}.dump());
@@ -33,7 +39,8 @@ protected:
         AwaitNetwork();
     }
     VideoPlayer& OpenBox() {
-        auto& player = Spawn<VideoPlayer>(R"({"extends": "theme/canvas", "EventSystem": {}, "children": {"Host": {"extends": "publisher/promo_box"}}})");
+        auto& player = Spawn<VideoPlayer>(
+            R"({"extends": "theme/canvas", "EventSystem": {}, "children": {"Host": {"extends": "publisher/promo_box"}}})");
         StepSeconds(1.1f);
         return player;
     }
@@ -51,12 +58,15 @@ TEST_F(CrossPromotion, CachesEachCreativeOnceAndDropsThoseNoLongerListed) {
     EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_a.mp4", "crosspromo_b.mp4"));
     EXPECT_THAT(FileService::List("quorpromo_"), IsEmpty());
     EXPECT_THAT(server.TakeRequests("/video"), SizeIs(2));
-    EXPECT_THAT(TakeEvents("cross"), ElementsAre(R"(cross_config ["a","b","a"])", R"(cross_downloaded {"a":"Game a","b":"Game b"})",
-                                                 "cross_installed No installed apps", R"(cross_cached {"a":"Game a","b":"Game b"})"));
+    EXPECT_THAT(TakeEvents("cross"),
+                ElementsAre(R"(cross_config ["a","b","a"])", R"(cross_downloaded {"a":"Game a","b":"Game b"})",
+                            "cross_installed No installed apps", R"(cross_cached {"a":"Game a","b":"Game b"})"));
 
     LaunchWithService();
-    EXPECT_THAT(server.TakeRequests("/"), ElementsAre(testing::MatchesRegex(
-        R"(/promo/v1\?bundle=[^&]+&os=android&idfa=&device_id=[0-9a-f]+&lang=en&quorkit=2026112700&_=[0-9]{9}&memory=[0-9]+&device_os=[^& ]+&device_name=[^& ]+ \["a","b"\])")));
+    EXPECT_THAT(
+        server.TakeRequests("/"),
+        ElementsAre(testing::MatchesRegex(
+            R"(/promo/v1\?bundle=[^&]+&os=android&idfa=&device_id=[0-9a-f]+&lang=en&quorkit=2026112700&_=[0-9]{9}&memory=[0-9]+&device_os=[^& ]+&device_name=[^& ]+ \["a","b"\])")));
 }
 
 TEST_F(CrossPromotion, PlaysTheCreativesInTurnAndOpensThePageOfTheOneClicked) {
@@ -70,11 +80,13 @@ TEST_F(CrossPromotion, PlaysTheCreativesInTurnAndOpensThePageOfTheOneClicked) {
     Tap("Promo");
     Tap("Promo");
     StepSeconds(1.f);
-    EXPECT_THAT(TakeEvents("cross"), ElementsAre("cross_show Game a", "cross_click Game a", StartsWith("cross_click_id"), "cross_show Game b"));
+    EXPECT_THAT(TakeEvents("cross"), ElementsAre("cross_show Game a", "cross_click Game a",
+                                                 StartsWith("cross_click_id"), "cross_show Game b"));
     server.Release();
     AwaitNetwork();
     EXPECT_THAT(Browser::Opened(), ElementsAre(testing::EndsWith("id=org.a")));
-    EXPECT_THAT(server.TakeRequests("/click"), ElementsAre(testing::MatchesRegex(R"(/click\?id=a&click_id=[0-9A-Za-z]{10} )")));
+    EXPECT_THAT(server.TakeRequests("/click"),
+                ElementsAre(testing::MatchesRegex(R"(/click\?id=a&click_id=[0-9A-Za-z]{10} )")));
 
     ChangeRemoteConfig(R"({"runtime": {"inplay_type": 1}})");
     StepSeconds(1.f);
@@ -87,11 +99,12 @@ TEST_F(CrossPromotion, TakesNothingHarmfulFromAHostileServer) {
     server.Handle("/elsewhere", [](httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
     server.Serve("/huge", std::string(size_t{17} << 20, 'x'));
     server.Handle("/cut", [](httplib::Response& response) {
-        response.set_content_provider(1000, "video/mp4", [](size_t, size_t, httplib::DataSink& sink) { return sink.write("half", 4) && false; });
+        response.set_content_provider(
+            1000, "video/mp4", [](size_t, size_t, httplib::DataSink& sink) { return sink.write("half", 4) && false; });
     });
     server.Serve("/noise", "not a video");
-    ServeLines({Line("/../../escape"), Line(".."), Line(std::string(300, 'a')), local, Line("moved", "/elsewhere"), Line("huge", "/huge"),
-                Line("cut", "/cut"), Line("missing", "/missing"), Line("noise", "/noise")});
+    ServeLines({Line("/../../escape"), Line(".."), Line(std::string(300, 'a')), local, Line("moved", "/elsewhere"),
+                Line("huge", "/huge"), Line("cut", "/cut"), Line("missing", "/missing"), Line("noise", "/noise")});
     LaunchWithService();
     EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_noise.mp4"));
     EXPECT_THAT(server.TakeRequests("/video"), IsEmpty());
@@ -125,13 +138,16 @@ TEST_F(CrossPromotion, GivesTheBoxToWhatEarnsMore) {
     for (const auto& [native, isInPlay] : cases) {
         LaunchWithService(native, R"({"runtime": {"inplay_type": 2}})");
         EXPECT_EQ(OpenBox().IsPlaying(), !isInPlay) << native;
-        EXPECT_THAT(TakeNativeCalls("showInPlay"), testing::ElementsAreArray(Texts(isInPlay, "showInPlay(130,708,237,237)"))) << native;
+        EXPECT_THAT(TakeNativeCalls("showInPlay"),
+                    testing::ElementsAreArray(Texts(isInPlay, "showInPlay(130,708,237,237)")))
+            << native;
     }
 }
 
 TEST(InPlayMediation, ComparesWhatEachEarnsInASecond) {
     const auto doesInPlayWin = [](double cpm, int crossSeconds, double revenue, int inPlaySeconds, float coefficient) {
-        return InPlayMediationCalculator::ChooseWinner(cpm, crossSeconds, revenue, inPlaySeconds, coefficient, false) == InPlayMediationWinner::InPlay;
+        return InPlayMediationCalculator::ChooseWinner(cpm, crossSeconds, revenue, inPlaySeconds, coefficient, false) ==
+               InPlayMediationWinner::InPlay;
     };
     EXPECT_TRUE(doesInPlayWin(2, 30, 0.00001, 10, 1.f));
     EXPECT_FALSE(doesInPlayWin(2, 30, 0.00001, 10, 1.6f));

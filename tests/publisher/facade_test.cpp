@@ -21,7 +21,8 @@ TEST_F(PublisherFacade, AsksForInterstitialsAndTheBannerOnlyAfterTheRatingPrompt
     EXPECT_THAT(askForAds(), IsEmpty());
 
     EXPECT_FALSE(QuorKitController::ShowRateUsPopup());
-    EXPECT_THAT(askForAds(), ElementsAre("showCustomRateAppPopup(0)", "showBanner()", R"(showInterstitial("ad_interstitial_back_home",0))"));
+    EXPECT_THAT(askForAds(), ElementsAre("showCustomRateAppPopup(0)", "showBanner()",
+                                         R"(showInterstitial("ad_interstitial_back_home",0))"));
     EXPECT_TRUE(NativeCard::IsUp());
 }
 
@@ -55,11 +56,12 @@ TEST_F(PublisherFacade, SendsAnalyticsInTheOrderThatTheNativePartTakes) {
     QuorKitController::SoftInCome(10, 250, "ads_roulette_income", "x3");
     QuorKitController::TrackClick("Merge", "restart_button");
     QuorKitController::TrackRewardedOffer(AD_REWARDED_SKIP);
-    EXPECT_THAT(TakeNativeCalls(), ElementsAre(R"(trackEvent("timer_merge",5,7,0,0,"a","b","",""))",
-                                               R"(trackItem("Fish_2",3,3,"{\"source\":\"merge\",\"type\":\"unit\"}",""))",
-                                               R"(trackSoftIncome(10,250,"ads_roulette_income","x3",""))",
-                                               R"(trackClick("Merge","restart_button",0,null))",
-                                               R"(trackRewardedOffer("ad_rewarded_skip","",1))"));
+    EXPECT_THAT(TakeNativeCalls(),
+                ElementsAre(R"(trackEvent("timer_merge",5,7,0,0,"a","b","",""))",
+                            R"(trackItem("Fish_2",3,3,"{\"source\":\"merge\",\"type\":\"unit\"}",""))",
+                            R"(trackSoftIncome(10,250,"ads_roulette_income","x3",""))",
+                            R"(trackClick("Merge","restart_button",0,null))",
+                            R"(trackRewardedOffer("ad_rewarded_skip","",1))"));
 }
 
 TEST_F(PublisherFacade, ReportsAFunnelStepOncePerInstallAndOnlyInTheFirstLevels) {
@@ -104,7 +106,8 @@ TEST_F(PublisherFacade, SpendsTicketsBeforeItShowsAds) {
 
 TEST_F(PublisherFacade, AnAdButtonCountsDownAndPollsOnceASecondWhileItsAdIsNotReady) {
     Launch("{}", R"({"ads_places": [{"place": "here", "status": "off"}]})");
-    SceneObject& button = Spawn(R"({"extends": "theme/canvas", "children": {"Badge": {"extends": "publisher/ad_badge", "let": {"place": "here"}}}})");
+    SceneObject& button = Spawn(
+        R"({"extends": "theme/canvas", "children": {"Badge": {"extends": "publisher/ad_badge", "let": {"place": "here"}}}})");
     StepSeconds(0.6f);
     button.SetActive(false);
     button.SetActive(true);

@@ -24,7 +24,9 @@ protected:
     void Prepare(std::string_view native = "{}", std::string_view config = "{}") {
         Json changes = Json::parse(config);
         changes["extends"] = "remote.json";
-        Restart({.dataFolder = DataFolder(), .configFile = WriteFile("config.json", changes.dump()), .nativeFile = WriteFile("native.json", native)});
+        Restart({.dataFolder = DataFolder(),
+                 .configFile = WriteFile("config.json", changes.dump()),
+                 .nativeFile = WriteFile("native.json", native)});
     }
     // The same, with the SDK started and the calls of its start taken.
     void Launch(std::string_view native = "{}", std::string_view config = "{}") {

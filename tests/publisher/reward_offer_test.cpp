@@ -30,7 +30,8 @@ protected:
     }
     static std::vector<QKRiiAction> TakeActions() {
         std::vector<QKRiiAction> actions;
-        for (const std::string& call : TakeNativeCalls("handleReward")) actions.push_back(static_cast<QKRiiAction>(call[call.size() - 2] - '0'));
+        for (const std::string& call : TakeNativeCalls("handleReward"))
+            actions.push_back(static_cast<QKRiiAction>(call[call.size() - 2] - '0'));
         return actions;
     }
 
@@ -102,13 +103,15 @@ TEST_F(RewardOffer, AnOfferOfItsOwnShrinksToAnIconAndRunsOutWhileTheGameIsPaused
 
     using enum QKRiiPopupState;
     EXPECT_THAT(states, ElementsAre(Minified, Full, Minified, Full, Closed));
-    EXPECT_THAT(TakeActions(), ElementsAre(QKRiiAction::Expand, QKRiiAction::Interstitial, QKRiiAction::Expand, QKRiiAction::Timeout));
+    EXPECT_THAT(TakeActions(),
+                ElementsAre(QKRiiAction::Expand, QKRiiAction::Interstitial, QKRiiAction::Expand, QKRiiAction::Timeout));
     EXPECT_EQ(Time::Scale(), 1.f);
     EXPECT_EQ(closes, 1);
 }
 
 TEST_F(RewardOffer, FollowsARemoteLayoutRowByRow) {
-    SceneObject& box = ShowWithLayout(R"({"spacing": {"vertical": 3}, "common": {"text": {"font_color": "#f00"}}, "rows": [
+    SceneObject& box =
+        ShowWithLayout(R"({"spacing": {"vertical": 3}, "common": {"text": {"font_color": "#f00"}}, "rows": [
         {"id": "Title[0]", "blocks": [{"id": "Heading[0]", "text": {"text": "Hello", "align": "upperLEFT"}},
                                       {"id": "Text[1]", "position": 1, "text": {"localization_code": "sign_in", "font_color": "lime"}}]},
         {"id": "Reward[2]", "position": 0, "height": 77, "padding": {"left": 5}, "blocks": [{"id": "Text[0]", "text": {"text_pattern": "{amount} x {$promo_ad}"}}]},
@@ -129,7 +132,9 @@ TEST_F(RewardOffer, FollowsARemoteLayoutRowByRow) {
 }
 
 TEST_F(RewardOffer, KeepsItsOwnLookWhenTheLayoutIsBad) {
-    for (const char* layout : {"null", R"({"rows": 7})", R"({"rows": [{"id": "Timer[3]", "blocks": [{"id": "Nothing[0]", "is_enabled": false}]}]})"}) {
+    for (const char* layout :
+         {"null", R"({"rows": 7})",
+          R"({"rows": [{"id": "Timer[3]", "blocks": [{"id": "Nothing[0]", "is_enabled": false}]}]})"}) {
         ShowWithLayout(layout);
         EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Bonus offer", "5", "Watch"})) << layout;
     }
@@ -141,7 +146,8 @@ TEST_F(RewardOffer, AnExportedLookRestoresAButton) {
     SceneObject& box = ShowWithLayout("null");
     auto* button = box.Find("Watch/Button")->GetComponent<CustomizableAdButton>();
     const std::string exported = ToJson(button->ExportConfig());
-    button->Apply(*FromJson<RCRiiBlockConfigDTO>(R"({"background": {"image": "", "color": "#1234"}, "button": {"title": {"text": "x"},
+    button->Apply(*FromJson<RCRiiBlockConfigDTO>(
+        R"({"background": {"image": "", "color": "#1234"}, "button": {"title": {"text": "x"},
                                                     "iconTop": "res:icons/gem", "interactable": false}})"));
     EXPECT_THAT(ToJson(button->ExportConfig()), testing::AllOf(HasSubstr("#11223344"), HasSubstr("icons/gem")));
     button->Apply(*FromJson<RCRiiBlockConfigDTO>(exported));

@@ -33,7 +33,8 @@ TEST_F(PublisherSdk, TakesItsSevenStepsOfflineWithTheConfigurationFirst) {
         return QuorKit::isInitialized();
     }));
     EXPECT_THAT(states, SizeIs(7));
-    EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("vireo_engine"), "qk_version_vireo 2026112700", "qk_vireo_exception QuorKit.init() method was called 2 times."));
+    EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("vireo_engine"), "qk_version_vireo 2026112700",
+                                          "qk_vireo_exception QuorKit.init() method was called 2 times."));
     EXPECT_EQ(Http::PendingCount(), 0);
 }
 
@@ -41,9 +42,12 @@ TEST_F(PublisherSdk, ReplacesTheConfigurationWholeAndKeepsItWhenTheNewOneIsBad) 
     Launch();
     int updates = 0;
     QuorKitConfig::remoteConfigUpdated.Add(this, [&] { ++updates; });
-    const auto deliver = [&](std::string_view text) { QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(WriteFile("new.json", text)); };
+    const auto deliver = [&](std::string_view text) {
+        QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(WriteFile("new.json", text));
+    };
 
-    for (const char* bad : {"", "[1]", R"({"runtime": )", R"({"game_settings": {"are_eggs_enabled": "no"}})"}) deliver(bad);
+    for (const char* bad : {"", "[1]", R"({"runtime": )", R"({"game_settings": {"are_eggs_enabled": "no"}})"})
+        deliver(bad);
     QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(TemporaryFolder() / "missing.json");
     EXPECT_THAT(TakeEvents("qk_vireo_exception"), SizeIs(5));
     EXPECT_EQ(QuorKit::gameConfig().are_eggs_enabled, 1);
@@ -67,23 +71,27 @@ TEST_F(PublisherSdk, FetchesAndCachesTheConfigurationAndTheTimeFromARealServer) 
     Launch(Json{{"configUrl", server.Url()}, {"liveUrl", server.Url()}}.dump());
     fetch();
     EXPECT_EQ(QuorKit::remoteConfig().runtime.segment, 9);
-    EXPECT_THAT(server.TakeRequests("/config"), ElementsAre(HasSubstr("&quorkit=2026112700&embedded=1&v=4&pretty=1&mv=3&_=")));
+    EXPECT_THAT(server.TakeRequests("/config"),
+                ElementsAre(HasSubstr("&quorkit=2026112700&embedded=1&v=4&pretty=1&mv=3&_=")));
     EXPECT_THAT(TakeEvents("config_loaded"), ElementsAre("config_loaded network"));
 
     std::vector<int64_t> times;
-    for (int i = 0; i < 2; ++i) QKManager::Instance().GetServerTimestamp([&](bool, int64_t time) { times.push_back(time); });
+    for (int i = 0; i < 2; ++i)
+        QKManager::Instance().GetServerTimestamp([&](bool, int64_t time) { times.push_back(time); });
     AwaitNetwork();
     EXPECT_THAT(times, ElementsAre(1234));
 
     Launch(Json{{"configUrl", server.Url("/gone")}}.dump());
     fetch();
     EXPECT_EQ(QuorKit::remoteConfig().runtime.segment, 9);
-    EXPECT_THAT(TakeEvents("qk_vireo"), ElementsAre(HasSubstr("NetworkError: Request failed. Error status code: 404.")));
+    EXPECT_THAT(TakeEvents("qk_vireo"),
+                ElementsAre(HasSubstr("NetworkError: Request failed. Error status code: 404.")));
 }
 
 TEST_F(PublisherSdk, LooksTextsUpInTheBestLanguageThatHasThem) {
-    AddContent("texts/QuorKit/DefaultLocalizations/quorkit_localization_de.json",
-               R"({"hash": "1", "strings": {"sign_in": "Anmelden", "rii_watch": "", "line": "{0} {1} {2} {3}\\nEnde"}})");
+    AddContent(
+        "texts/QuorKit/DefaultLocalizations/quorkit_localization_de.json",
+        R"({"hash": "1", "strings": {"sign_in": "Anmelden", "rii_watch": "", "line": "{0} {1} {2} {3}\\nEnde"}})");
     Launch(R"({"languages": ["xx", "de"]})");
     EXPECT_EQ(QuorKitController::GetLocalizedString("sign_in"), "Anmelden");
     EXPECT_EQ(QuorKitController::GetLocalizedString("rii_watch"), "Watch");
@@ -117,7 +125,8 @@ TEST_F(PublisherSdk, RepeatsOneAvailabilityForAllPlacesForHalfASecondOfMonotonic
 TEST_F(PublisherSdk, KeepsTheCallbackOfAnAdThatIsShownFromAnothersCallback) {
     Launch();
     int closes = 0;
-    QuorKit::showRewarded("first", [&](bool) { QuorKit::showRewarded("second", [&](bool isRewarded) { closes += isRewarded; }); });
+    QuorKit::showRewarded(
+        "first", [&](bool) { QuorKit::showRewarded("second", [&](bool isRewarded) { closes += isRewarded; }); });
     StepSeconds(6.5f);
     EXPECT_EQ(closes, 1);
 }
@@ -161,14 +170,17 @@ TEST_F(PublisherSdk, CountsDownBeforeAnInterstitialButNotInTheBackground) {
     EXPECT_TRUE(NativeCard::IsUp());
     StepSeconds(3.1f);
     EXPECT_EQ(closes, 1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("qk_interstitial_popup_show first", "qk_interstitial_popup_skip second", "qk_interstitial_popup_hide first"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("qk_interstitial_popup_show first", "qk_interstitial_popup_skip second",
+                                          "qk_interstitial_popup_hide first"));
 }
 
 TEST_F(PublisherSdk, ACountdownOfNoLengthLeadsStraightToTheAd) {
     Launch(R"({"interstitials": true})", R"({"ads_settings": {"qk_interstitial_popup_delay": 0}})");
     QuorKit::showInterstitialWithPopup("here", 0, {}, {});
     for (const UiImage* image : Scenes::FindAll<UiImage>()) {
-        if (image->Owner().Name() == "Ring") { EXPECT_EQ(image->FillAmount(), 0.f); }
+        if (image->Owner().Name() == "Ring") {
+            EXPECT_EQ(image->FillAmount(), 0.f);
+        }
     }
     Step();
     EXPECT_TRUE(NativeCard::IsUp());

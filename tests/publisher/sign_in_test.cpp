@@ -10,7 +10,8 @@ class SignIn : public PublisherTest {
 protected:
     void Boot(std::string_view outcome, std::string_view authConfig = R"({"interactive_enabled": 1})") {
         AddContent("scenes/SplashScene.json", "{}");
-        Prepare(Json{{"signIn", outcome}, {"startUpSeconds", 0.2}}.dump(), Json{{"game_settings", {{"quorAuthConfig", authConfig}}}}.dump());
+        Prepare(Json{{"signIn", outcome}, {"startUpSeconds", 0.2}}.dump(),
+                Json{{"game_settings", {{"quorAuthConfig", authConfig}}}}.dump());
         Application::Boot();
         StepSeconds(1.f);
     }
@@ -24,9 +25,15 @@ TEST_F(SignIn, ReportsEachOutcomeOfTheAttemptAtLaunch) {
         bool isSignedIn;
     } cases[] = {
         {"Silent", "broken", {"pauth_started", "pauth_success 1 "}, true},
-        {"Interactive", R"({"interactive_enabled": 1})", {"pauth_started", "pauth_ui_required", "pauth_success "}, true},
+        {"Interactive",
+         R"({"interactive_enabled": 1})",
+         {"pauth_started", "pauth_ui_required", "pauth_success "},
+         true},
         {"Interactive", "", {"pauth_started", "pauth_failed silent_only"}, false},
-        {"Cancelled", R"({"interactive_enabled": 1})", {"pauth_started", "pauth_ui_required", "pauth_failed cancelled"}, false},
+        {"Cancelled",
+         R"({"interactive_enabled": 1})",
+         {"pauth_started", "pauth_ui_required", "pauth_failed cancelled"},
+         false},
         {"Error", "", {"pauth_started", "pauth_failed 7 error"}, false},
         {"NoActivity", "", {"pauth_started", "pauth_failed -110 error"}, false},
         {"NoPlugin", "", {"pauth_started", "pauth_failed -100 error"}, false},
@@ -62,7 +69,9 @@ TEST_F(SignIn, StopsWaitingAfterTenSecondsOfPlayButStaysInProgress) {
 TEST_F(SignIn, AFailuresCallbackMayTryAgain) {
     Boot("Interactive", "");
     PlatformAuthResult second;
-    const auto askThePlayer = [&](const PlatformAuthResult&) { QuorAuthManager::ShowAuthUI([&](const PlatformAuthResult& result) { second = result; }); };
+    const auto askThePlayer = [&](const PlatformAuthResult&) {
+        QuorAuthManager::ShowAuthUI([&](const PlatformAuthResult& result) { second = result; });
+    };
     QuorAuthManager::Authenticate(askThePlayer, false);
     Step(2);
     EXPECT_EQ(second.AuthType, PlatformAuthType::Interactive);
@@ -70,7 +79,8 @@ TEST_F(SignIn, AFailuresCallbackMayTryAgain) {
 
 TEST_F(SignIn, TheAccountButtonFollowsTheConfigurationAndTheLogIn) {
     Launch("{}", R"({"runtime": {"quor_auth": 2}})");
-    Spawn(R"({"extends": "theme/canvas", "EventSystem": {}, "children": {"Account": {"extends": "publisher/sign_in_button"}}})");
+    Spawn(
+        R"({"extends": "theme/canvas", "EventSystem": {}, "children": {"Account": {"extends": "publisher/sign_in_button"}}})");
     Step();
     EXPECT_THAT(VisibleTexts(), IsEmpty());
 

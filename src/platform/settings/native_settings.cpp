@@ -7,12 +7,20 @@
 
 namespace game {
 
-NativeSettings NativeSettings::Load() {
-    const std::filesystem::path& given = Application::Settings().nativeFile;
-    const ConfigDocument document = given.empty() ? ConfigDocument::Shipped("native.json") : ConfigDocument(given);
-    NativeSettings settings;
+namespace {
+
+void ReadSettingsOver(NativeSettings& settings, const ConfigDocument& document) {
     ReadContext context{.origin = document.Name()};
     if (Json json; document.Expand(json)) ReadValue(settings, Reader(json, context));
+}
+
+}  // namespace
+
+NativeSettings NativeSettings::Load() {
+    NativeSettings settings;
+    ReadSettingsOver(settings, ConfigDocument::Shipped("native.json"));
+    const std::filesystem::path& given = Application::Settings().nativeFile;
+    if (!given.empty()) ReadSettingsOver(settings, ConfigDocument(given));
     return settings;
 }
 

@@ -18,7 +18,7 @@ struct OfferSettings {
 
 // How the stand-ins behave. content/config/native.json describes each key.
 struct NativeSettings {
-    // From the file that the program was given, or else the shipped one.
+    // The shipped file, with the one that the program was given over it.
     static NativeSettings Load();
 
     float startUpSeconds = 0.f;

@@ -23,7 +23,8 @@ void ReportAuthFailure(int code, const std::string& message) {
 }
 
 std::string DescribeManualResult(const PlatformAuthResult& result) {
-    return fmt::format("[PlatformAuth] Auth result: Success={0}, Type={1}, PlayerId={2}", result.Success, EnumName(result.AuthType), result.PlayerId);
+    return fmt::format("[PlatformAuth] Auth result: Success={0}, Type={1}, PlayerId={2}", result.Success,
+                       EnumName(result.AuthType), result.PlayerId);
 }
 
 constexpr QuorAuthManager::Wording MANUAL_WORDING{
@@ -44,7 +45,8 @@ QuorAuthManager::ResultCallback NoteAnswer(std::shared_ptr<bool> isAnswered, con
 
 void QuorAuthManager::Authenticate(ResultCallback onResult, bool allowInteractive) {
     if (!TryBegin(std::move(onResult))) return;
-    LogAuthStep(fmt::format("[PlatformAuth/Android] Starting GPGS authentication (allowInteractive: {0})", allowInteractive));
+    LogAuthStep(
+        fmt::format("[PlatformAuth/Android] Starting GPGS authentication (allowInteractive: {0})", allowInteractive));
     QuorKit::trackEvent("pauth_started");
     AskPlatform(allowInteractive);
 }
@@ -61,14 +63,16 @@ Routine QuorAuthManager::Authenticate() {
         co_return;
     }
     co_await AuthenticateAsConfigured(MANUAL_WORDING);
-    LogAuthStep(fmt::format("[PlatformAuth] Auth finished. Authenticated: {0}, PlayerId: {1}", IsAuthenticated(), PlayerId()));
+    LogAuthStep(
+        fmt::format("[PlatformAuth] Auth finished. Authenticated: {0}, PlayerId: {1}", IsAuthenticated(), PlayerId()));
 }
 
 Routine QuorAuthManager::AuthenticateAsConfigured(Wording wording) {
     co_await Until(&QuorKit::isInitialized);
     const auto config = QuorAuthRemoteConfig::FromJson(QuorKit::gameConfig().quorAuthConfig);
     if (config.Enabled == 0) {
-        QuorAuthLogger::Log(fmt::format("{} {} disabled via remote config, sending event: pauth_disabled", wording.tag, PLATFORM_NAME));
+        QuorAuthLogger::Log(
+            fmt::format("{} {} disabled via remote config, sending event: pauth_disabled", wording.tag, PLATFORM_NAME));
         QuorKit::trackEvent("pauth_disabled");
         co_return;
     }
@@ -87,7 +91,9 @@ Routine QuorAuthManager::AuthenticateAsConfigured(Wording wording) {
 bool QuorAuthManager::TryBegin(ResultCallback onResult) {
     if (isInProgress) {
         LogAuthStep("[PlatformAuth] Authentication already in progress");
-        if (onResult) onResult({.ErrorMessage = "Authentication already in progress", .ErrorCode = PlatformAuthResult::IN_PROGRESS});
+        if (onResult)
+            onResult(
+                {.ErrorMessage = "Authentication already in progress", .ErrorCode = PlatformAuthResult::IN_PROGRESS});
         return false;
     }
     pendingCallback = std::move(onResult);
@@ -112,7 +118,11 @@ void QuorAuthManager::Bridge_OnSuccess(const std::string& playerId, const std::s
     const auto type = static_cast<PlatformAuthType>(authType);
     LogAuthStep("[PlatformAuth/Android] Authenticated! PlayerId: " + playerId + ", DisplayName: " + displayName);
     QuorKit::trackEvent("pauth_success", type == PlatformAuthType::Silent ? 1 : 0, playerId, playerId);
-    Complete({.Success = true, .AuthType = type, .PlayerId = playerId, .GamePlayerId = playerId, .DisplayName = displayName});
+    Complete({.Success = true,
+              .AuthType = type,
+              .PlayerId = playerId,
+              .GamePlayerId = playerId,
+              .DisplayName = displayName});
 }
 
 void QuorAuthManager::Bridge_OnFailed(int code, const std::string& message) {

@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 std::string DescribeAutoLoginResult(const PlatformAuthResult& result) {
-    if (!result.Success) return fmt::format("[QuorAuth] Auto-login failed: {0} (Code: {1})", result.ErrorMessage, result.ErrorCode);
+    if (!result.Success)
+        return fmt::format("[QuorAuth] Auto-login failed: {0} (Code: {1})", result.ErrorMessage, result.ErrorCode);
     return "[QuorAuth] Auto-login successful! PlayerId: " + result.PlayerId + ", DisplayName: " + result.DisplayName;
 }
 
@@ -26,9 +27,12 @@ const StartUpHook AUTO_LOGIN(StartUpHook::When::AfterFirstScene, &QuorAuthRoutin
 
 void QuorAuthRoutineRunner::StartAutoLogin() {
     const QuorAuthSettings& settings = QuorAuthSettings::Instance();
-    if (!settings.AutoLogin()) return QuorAuthLogger::Log("[QuorAuth] AutoLogin disabled, skipping automatic authentication");
-    if (Scenes::Active().BuildIndex() != 0) return QuorAuthLogger::Log("[QuorAuth] Not on first scene (index 0), skipping auto-login");
-    if (!settings.EnableAndroid()) return QuorAuthLogger::Log("[QuorAuth] Android platform disabled in config, skipping auto-login");
+    if (!settings.AutoLogin())
+        return QuorAuthLogger::Log("[QuorAuth] AutoLogin disabled, skipping automatic authentication");
+    if (Scenes::Active().BuildIndex() != 0)
+        return QuorAuthLogger::Log("[QuorAuth] Not on first scene (index 0), skipping auto-login");
+    if (!settings.EnableAndroid())
+        return QuorAuthLogger::Log("[QuorAuth] Android platform disabled in config, skipping auto-login");
 
     QuorAuthLogger::Log("[QuorAuth] AutoLogin enabled, starting authentication...");
     auto& runner = SceneObject::Create("QuorAuthAutoLogin").AddComponent<QuorAuthRoutineRunner>();

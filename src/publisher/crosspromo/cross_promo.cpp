@@ -43,8 +43,13 @@ bool DoesInPlayBeat(const CrossPromoResponseLine& line) {
     const InPlayRevenueData ad = QKBridgeManager::GetBestLoadedInPlayAd();
     if (ad.Force || !ad.Revenue) return ad.Force;
 
-    const InPlayMediationWinner winner = InPlayMediationCalculator::ChooseWinner(line.Cpm, GetCrossRefreshTimeout(), *ad.Revenue, GetInPlayRefreshTimeout(), AdsSettings().inplay_coef, ad.Force);
-    QKBridgeManager::TrackEvent({.name = "qk_inplay_compare", .params = {static_cast<int>(winner)}, .extra1 = ToJson(line), .extra2 = DescribeInPlayAd(ad)});
+    const InPlayMediationWinner winner =
+        InPlayMediationCalculator::ChooseWinner(line.Cpm, GetCrossRefreshTimeout(), *ad.Revenue,
+                                                GetInPlayRefreshTimeout(), AdsSettings().inplay_coef, ad.Force);
+    QKBridgeManager::TrackEvent({.name = "qk_inplay_compare",
+                                 .params = {static_cast<int>(winner)},
+                                 .extra1 = ToJson(line),
+                                 .extra2 = DescribeInPlayAd(ad)});
     return winner == InPlayMediationWinner::InPlay;
 }
 
@@ -64,7 +69,9 @@ void CrossPromo::OnCreate() {
     promoRect->Owner().SetActive(false);
     ShowInPlayBackdrop(false);
     videoPlayer->OnEnded.Add(this, &CrossPromo::VideoPlayer_OnEnded);
-    videoPlayer->OnError.Add(this, [](VideoPlayer&, const std::string& message) { CrossPromoService::Instance().OnVideoPlayerError(message); });
+    videoPlayer->OnError.Add(this, [](VideoPlayer&, const std::string& message) {
+        CrossPromoService::Instance().OnVideoPlayerError(message);
+    });
 }
 
 void CrossPromo::Show() {
@@ -91,7 +98,8 @@ int CrossPromo::ShowMediated() {
         case MediationType::Mediation: return ShowTheBetter();
         case MediationType::Disabled: return 0;
     }
-    QuorKitDebug::LogWarning(fmt::format("{0} Unsupported inplay_type: {1}", Tag, static_cast<int>(ConfiguredMediation())));
+    QuorKitDebug::LogWarning(
+        fmt::format("{0} Unsupported inplay_type: {1}", Tag, static_cast<int>(ConfiguredMediation())));
     return 0;
 }
 

@@ -40,13 +40,15 @@ std::string CatalogUrl() {
     };
     std::string url = Platform::Current().Services().promoUrl + "/promo/v1";
     char separator = '?';
-    for (const auto& [key, value] : query) url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, Http::Escape(value));
+    for (const auto& [key, value] : query)
+        url += fmt::format("{}{}={}", std::exchange(separator, '&'), key, Http::Escape(value));
     return url;
 }
 
 std::vector<std::string> CachedExternalIds() {
     std::vector<std::string> ids = FileService::List(PromoLine::CACHE_PREFIX, PromoLine::VIDEO_EXTENSION);
-    for (std::string& id : ids) id.erase(id.size() - PromoLine::VIDEO_EXTENSION.size()).erase(0, PromoLine::CACHE_PREFIX.size());
+    for (std::string& id : ids)
+        id.erase(id.size() - PromoLine::VIDEO_EXTENSION.size()).erase(0, PromoLine::CACHE_PREFIX.size());
     return ids;
 }
 
@@ -56,12 +58,16 @@ bool IsCached(const PromoLine& line) {
 
 bool SaveCreative(const PromoLine& line, const NetworkTask& download) {
     if (download.Answer().empty()) {
-        QuorKitDebug::LogWarning(fmt::format("Download error: {0}. (external_id: {1}, creative_url: {2}).", download.Error(), line.ExternalId, NetworkService::WithoutQuery(line.CreativeUrl)));
+        QuorKitDebug::LogWarning(fmt::format("Download error: {0}. (external_id: {1}, creative_url: {2}).",
+                                             download.Error(), line.ExternalId,
+                                             NetworkService::WithoutQuery(line.CreativeUrl)));
         return false;
     }
     const std::error_code error = FileService::WriteWhole(FileService::PathOf(line.GetLocalName()), download.Answer());
     if (error) {
-        QKUtils::HandleError(fmt::format("[CrossPromo][DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}", line.ExternalId, error.message()));
+        QKUtils::HandleError(
+            fmt::format("[CrossPromo][DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}",
+                        line.ExternalId, error.message()));
     }
     return !error;
 }
@@ -87,13 +93,15 @@ struct PromoGroup {
 }  // namespace
 
 Routine CrossPromoCatalog::Fetch() {
-    for (const std::string& name : FileService::List(LEGACY_CACHE_PREFIX)) FileService::Delete(FileService::PathOf(name));
+    for (const std::string& name : FileService::List(LEGACY_CACHE_PREFIX))
+        FileService::Delete(FileService::PathOf(name));
     if (Platform::Current().Services().promoUrl.empty()) co_return;
 
     const std::string url = CatalogUrl();
     QuorKitDebug::Log("Getting cross promo config from " + NetworkService::WithoutQuery(url));
     const std::vector<std::string> _cachedExternalIds = CachedExternalIds();
-    const NetworkTask request = NetworkService::Post(url, _cachedExternalIds.empty() ? "" : ToJson(_cachedExternalIds), CATALOG_TIMEOUT);
+    const NetworkTask request =
+        NetworkService::Post(url, _cachedExternalIds.empty() ? "" : ToJson(_cachedExternalIds), CATALOG_TIMEOUT);
     co_await request;
     if (request.Answer().empty() || !ReadAnswer(request.Answer())) co_return;
 
@@ -106,7 +114,8 @@ Routine CrossPromoCatalog::Fetch() {
 bool CrossPromoCatalog::ReadAnswer(const std::string& answer) {
     std::optional<CrossPromoResponse> response = FromJson<CrossPromoResponse>(answer);
     if (!response) {
-        QKUtils::HandleError(fmt::format("[CrossPromo]Error parsing response. Message: {0}, Data Size: {1}", "not a list of lines", answer.size()));
+        QKUtils::HandleError(fmt::format("[CrossPromo]Error parsing response. Message: {0}, Data Size: {1}",
+                                         "not a list of lines", answer.size()));
         return false;
     }
     _lines = std::move(response->lines);
@@ -125,7 +134,8 @@ void CrossPromoCatalog::CleanCache(const std::vector<std::string>& cachedIds) co
     if (_lines.empty()) return;
     for (const std::string& id : cachedIds) {
         if (std::ranges::count(_lines, id, &PromoLine::ExternalId) > 0) continue;
-        FileService::Delete(FileService::PathOf(fmt::format("{}{}{}", PromoLine::CACHE_PREFIX, id, PromoLine::VIDEO_EXTENSION)));
+        FileService::Delete(
+            FileService::PathOf(fmt::format("{}{}{}", PromoLine::CACHE_PREFIX, id, PromoLine::VIDEO_EXTENSION)));
     }
 }
 
@@ -146,7 +156,9 @@ Routine CrossPromoCatalog::DownloadCrossPromoCreatives() {
 }
 
 void CrossPromoCatalog::CheckAppInstalledAndCachedCreatives() {
-    if (_lines.empty()) return QuorKitDebug::LogWarning("[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
+    if (_lines.empty())
+        return QuorKitDebug::LogWarning(
+            "[CrossPromo][CheckAppInstalledAndCachedCreatives] Cross promo lines are empty.");
 
     std::map<std::string, PromoGroup> groups;
     for (const PromoLine& line : _lines) groups[line.ExternalId].Add(line);
@@ -163,7 +175,8 @@ void CrossPromoCatalog::CheckAppInstalledAndCachedCreatives() {
     ReportTitles("cross_cached", cached, "Cached creatives", "No cached creatives");
 }
 
-void CrossPromoCatalog::ReportTitles(std::string_view eventName, const Titles& titles, std::string_view label, std::string_view whenEmpty) {
+void CrossPromoCatalog::ReportTitles(std::string_view eventName, const Titles& titles, std::string_view label,
+                                     std::string_view whenEmpty) {
     const std::string summary = titles.empty() ? std::string(whenEmpty) : DumpJson(Json(titles));
     QKBridgeManager::TrackEvent({.name = eventName, .extra1 = summary});
     QuorKitDebug::Log(fmt::format("[CrossPromo] {}: - {}", label, summary));

@@ -20,7 +20,8 @@ private:
     void CleanCache(const std::vector<std::string>& cachedIds) const;
     Routine DownloadCrossPromoCreatives();
     void CheckAppInstalledAndCachedCreatives();
-    static void ReportTitles(std::string_view eventName, const Titles& titles, std::string_view label, std::string_view whenEmpty);
+    static void ReportTitles(std::string_view eventName, const Titles& titles, std::string_view label,
+                             std::string_view whenEmpty);
 
     std::vector<CrossPromoResponseLine> _lines;
     bool isComplete = false;

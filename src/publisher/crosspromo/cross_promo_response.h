@@ -32,10 +32,12 @@ struct CrossPromoResponseLine {
     std::string GetLocalName() const;
     bool IsReady() const { return WasLoaded && !WasInstalled; }
 
-    RECORD(Keyed("external_id", ExternalId), Keyed("app_title", AppTitle), Keyed("app_store_id", AppStoreId), Keyed("app_scheme", AppScheme),
-           Keyed("click_url", ClickUrl), Keyed("impression_url", ImpressionUrl), Keyed("result_url", ResultUrl), Keyed("creative_text", CreativeText),
-           Keyed("creative_button", CreativeButton), Keyed("creative_type", CreativeType), Keyed("creative_url", CreativeUrl),
-           Keyed("hasCatalog", HasCatalog), Keyed("catalogParams", CatalogParams), Keyed("cpm", Cpm));
+    RECORD(Keyed("external_id", ExternalId), Keyed("app_title", AppTitle), Keyed("app_store_id", AppStoreId),
+           Keyed("app_scheme", AppScheme), Keyed("click_url", ClickUrl), Keyed("impression_url", ImpressionUrl),
+           Keyed("result_url", ResultUrl), Keyed("creative_text", CreativeText),
+           Keyed("creative_button", CreativeButton), Keyed("creative_type", CreativeType),
+           Keyed("creative_url", CreativeUrl), Keyed("hasCatalog", HasCatalog), Keyed("catalogParams", CatalogParams),
+           Keyed("cpm", Cpm));
 };
 
 // The promotion service's answer.

@@ -29,7 +29,8 @@ std::string NewClickId() {
 
 std::string StorePageOf(const CrossPromoResponseLine& line) {
     const bool isAmazon = QKUtils::GetQKStore() == QKStore::Amazon;
-    const char* page = isAmazon ? "https://www.amazon.com/gp/mas/dl/android?p=" : "https://play.google.com/store/apps/details?id=";
+    const char* page =
+        isAmazon ? "https://www.amazon.com/gp/mas/dl/android?p=" : "https://play.google.com/store/apps/details?id=";
     return page + Http::Escape(line.AppStoreId);
 }
 
@@ -54,10 +55,12 @@ const CrossPromoResponseLine* CrossPromoService::GetNextReadyLine() const {
     return nullptr;
 }
 
-void CrossPromoService::Show(SceneObject& box, Button& button, VideoPlayer& player, const CrossPromoResponseLine& line) {
+void CrossPromoService::Show(SceneObject& box, Button& button, VideoPlayer& player,
+                             const CrossPromoResponseLine& line) {
     if (!catalog.IsComplete()) return QuorKitDebug::LogWarning("[CrossPromo] service not initialized.");
     const auto found = std::ranges::find_if(catalog.Lines(), [&line](const auto& listed) { return &listed == &line; });
-    if (found == catalog.Lines().end()) return QuorKitDebug::LogWarning("[CrossPromo][Show] Cross promo line not found.");
+    if (found == catalog.Lines().end())
+        return QuorKitDebug::LogWarning("[CrossPromo][Show] Cross promo line not found.");
 
     _sceneObject = box;
     _crossPromoButton = button;
@@ -116,7 +119,8 @@ Routine CrossPromoService::FollowClick(CrossPromoResponseLine line) {
     _isClickProcessing = true;
     const std::string clickId = NewClickId();
     QKBridgeManager::TrackEvent({.name = "cross_click_id", .extra1 = clickId, .extra2 = line.ExternalId});
-    const NetworkTask request = NetworkService::GetAsString(line.ClickUrl + "&click_id=" + clickId, TRACKING_TIMEOUT, NetworkService::Redirects::Ignore);
+    const NetworkTask request = NetworkService::GetAsString(line.ClickUrl + "&click_id=" + clickId, TRACKING_TIMEOUT,
+                                                            NetworkService::Redirects::Ignore);
     co_await request;
     Browser::Open(line.ResultUrl.empty() ? StorePageOf(line) : line.ResultUrl);
     _isClickProcessing = false;

@@ -5,7 +5,7 @@
 namespace engine {
 class Button;
 class VideoPlayer;
-}
+}  // namespace engine
 
 namespace game {
 

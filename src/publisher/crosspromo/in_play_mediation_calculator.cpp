@@ -4,7 +4,9 @@
 
 namespace game {
 
-InPlayMediationWinner InPlayMediationCalculator::ChooseWinner(double crossCpm, int crossRefreshTimeout, double inPlayRevenue, int inPlayRefreshTimeout, float inPlayCoef, bool force) {
+InPlayMediationWinner InPlayMediationCalculator::ChooseWinner(double crossCpm, int crossRefreshTimeout,
+                                                              double inPlayRevenue, int inPlayRefreshTimeout,
+                                                              float inPlayCoef, bool force) {
     const double inPlayValue = inPlayRevenue * RevenueToCpmMultiplier / std::max(inPlayRefreshTimeout, 1);
     const double crossValue = crossCpm / std::max(crossRefreshTimeout, 1);
     const bool earnsEnough = inPlayValue > 0 && (crossValue <= 0 || inPlayValue / crossValue >= inPlayCoef);

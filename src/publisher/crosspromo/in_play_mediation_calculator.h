@@ -10,7 +10,8 @@ public:
     static constexpr double RevenueToCpmMultiplier = 100000;
 
     // The in-play ad wins when it earns at least `inPlayCoef` times as much. Time-outs are the seconds on show.
-    static InPlayMediationWinner ChooseWinner(double crossCpm, int crossRefreshTimeout, double inPlayRevenue, int inPlayRefreshTimeout, float inPlayCoef, bool force);
+    static InPlayMediationWinner ChooseWinner(double crossCpm, int crossRefreshTimeout, double inPlayRevenue,
+                                              int inPlayRefreshTimeout, float inPlayCoef, bool force);
 };
 
 }  // namespace game

@@ -20,7 +20,8 @@ Vector2 DisplayPointOf(Vector3 worldPoint, const UiRect& box) {
 }  // namespace
 
 bool InPlayService::IsAvailable() {
-    return !RemoteConfigManager::Instance().Config().ads_settings.inplay_id.empty() && QKBridgeManager::IsInPlayAvailable();
+    return !RemoteConfigManager::Instance().Config().ads_settings.inplay_id.empty() &&
+           QKBridgeManager::IsInPlayAvailable();
 }
 
 bool InPlayService::TryShow(const UiRect& inPlayBox) {
@@ -31,8 +32,11 @@ bool InPlayService::TryShow(const UiRect& inPlayBox) {
     const std::array<Vector3, 4> corners = inPlayBox.WorldCorners();
     const Vector2 lowerLeft = DisplayPointOf(corners[0], inPlayBox);
     const Vector2 size = DisplayPointOf(corners[2], inPlayBox) - lowerLeft;
-    QuorKitDebug::Log("[InPlayService] ShowInPlay called with: " + fmt::format("posX={0}, posY={1}, width={2}, height={3}", lowerLeft.x, lowerLeft.y, size.x, size.y));
-    return QKBridgeManager::ShowInPlay(RoundToInt(lowerLeft.x), RoundToInt(lowerLeft.y), RoundToInt(size.x), RoundToInt(size.y));
+    QuorKitDebug::Log(
+        "[InPlayService] ShowInPlay called with: " +
+        fmt::format("posX={0}, posY={1}, width={2}, height={3}", lowerLeft.x, lowerLeft.y, size.x, size.y));
+    return QKBridgeManager::ShowInPlay(RoundToInt(lowerLeft.x), RoundToInt(lowerLeft.y), RoundToInt(size.x),
+                                       RoundToInt(size.y));
 }
 
 void InPlayService::Hide() {

@@ -11,12 +11,15 @@ namespace game {
 REGISTER(QuorKitRiiNotification);
 
 QuorKitRiiNotification& QuorKitRiiNotification::GetInstance() {
-    if (!rewardInstance) rewardInstance = Create(QuorKitAssets::Template(&QuorKitAssets::riiNotification), "[QuorKitRiiNotification]");
+    if (!rewardInstance)
+        rewardInstance = Create(QuorKitAssets::Template(&QuorKitAssets::riiNotification), "[QuorKitRiiNotification]");
     return *rewardInstance;
 }
 
 QuorKitRiiNotification& QuorKitRiiNotification::GetSkipInstance() {
-    if (!skipInstance) skipInstance = Create(QuorKitAssets::Template(&QuorKitAssets::riiSkipNotification), "[QuorKitRiiSkipNotification]");
+    if (!skipInstance)
+        skipInstance =
+            Create(QuorKitAssets::Template(&QuorKitAssets::riiSkipNotification), "[QuorKitRiiSkipNotification]");
     return *skipInstance;
 }
 

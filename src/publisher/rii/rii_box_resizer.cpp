@@ -17,8 +17,10 @@ std::string RiiBoxResizer::Recalculate() const {
     const Vector2 size = rect->Size();
     const float currentAspect = size.y == 0 ? 0 : size.x / size.y;
     const bool hasShape = !keepAspectRatio || std::abs(currentAspect - AspectRatio) <= ASPECT_TOLERANCE;
-    return Format("Required ≥ {0}×{1} px | ", MinWidth, MinHeight) + Format("Current {0}×{1} px | ", RoundToInt(size.x), RoundToInt(size.y)) +
-           Format("Aspect {0:0.000} ({1}) | ", currentAspect, hasShape ? "OK" : "WRONG") + (size.x >= MinWidth && size.y >= MinHeight ? "SIZE OK" : "TOO SMALL");
+    return Format("Required ≥ {0}×{1} px | ", MinWidth, MinHeight) +
+           Format("Current {0}×{1} px | ", RoundToInt(size.x), RoundToInt(size.y)) +
+           Format("Aspect {0:0.000} ({1}) | ", currentAspect, hasShape ? "OK" : "WRONG") +
+           (size.x >= MinWidth && size.y >= MinHeight ? "SIZE OK" : "TOO SMALL");
 }
 
 Vector2 RiiBoxResizer::GetTargetSize(Vector2 current) const {

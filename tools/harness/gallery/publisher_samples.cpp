@@ -15,12 +15,23 @@ void OpenSampleOffer(bool isFull) {
 }
 
 const WindowSamples PUBLISHER_SAMPLES{
-    {.name = "ad_rewarded", .scene = "SampleScene", .open = [] { QuorKitController::ShowRewarded(AD_REWARDED_REVIVE, {}); }, .seconds = 1.5f},
-    {.name = "ad_countdown", .scene = "SampleScene", .open = [] { QuorKitInterstitialCirclePopup::ShowPopup(AD_INTERSTITIAL_BACK_HOME, {}, 5); }},
+    {.name = "ad_rewarded",
+     .scene = "SampleScene",
+     .open = [] { QuorKitController::ShowRewarded(AD_REWARDED_REVIVE, {}); },
+     .seconds = 1.5f},
+    {.name = "ad_countdown",
+     .scene = "SampleScene",
+     .open = [] { QuorKitInterstitialCirclePopup::ShowPopup(AD_INTERSTITIAL_BACK_HOME, {}, 5); }},
     {.name = "ad_offer", .scene = "SampleScene", .open = [] { OpenSampleOffer(true); }},
     {.name = "ad_offer_icon", .scene = "SampleScene", .open = [] { OpenSampleOffer(false); }},
-    {.name = "ad_offer_reward", .scene = "SampleScene", .open = [] { QuorKitRiiNotification::GetInstance().Show(SAMPLE_REWARD, {}); }, .seconds = 1},
-    {.name = "ad_offer_skip", .scene = "SampleScene", .open = [] { QuorKitRiiNotification::GetSkipInstance().Show(SAMPLE_REWARD, {}); }, .seconds = 1},
+    {.name = "ad_offer_reward",
+     .scene = "SampleScene",
+     .open = [] { QuorKitRiiNotification::GetInstance().Show(SAMPLE_REWARD, {}); },
+     .seconds = 1},
+    {.name = "ad_offer_skip",
+     .scene = "SampleScene",
+     .open = [] { QuorKitRiiNotification::GetSkipInstance().Show(SAMPLE_REWARD, {}); },
+     .seconds = 1},
     {.name = "support_notice", .scene = "SampleScene", .open = &QuorKitController::OpenSupport},
 };
 

@@ -23,7 +23,8 @@ void GameCenterBridge::ShowAuthUI(const SignInHandlers& handlers) {
     FailOutsideIos(handlers);
 }
 
-void GameCenterBridge::OnAuthSuccessCallback(const std::string& teamPlayerId, const std::string& gamePlayerId, const std::string& displayName, int authType) {
+void GameCenterBridge::OnAuthSuccessCallback(const std::string& teamPlayerId, const std::string& gamePlayerId,
+                                             const std::string& displayName, int authType) {
     Log::Info("[GameCenterBridge] OnAuthSuccessCallback - teamPlayerId: {}, {}", teamPlayerId,
               fmt::format("gamePlayerId: {0}, displayName: {1}, authType: {2}", gamePlayerId, displayName, authType));
 }

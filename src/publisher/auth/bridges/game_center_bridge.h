@@ -16,7 +16,8 @@ public:
     static std::string GetDisplayName() { return {}; }
 
     // For the native side. Here no sign-in is ever waiting for them, so they only log.
-    static void OnAuthSuccessCallback(const std::string& teamPlayerId, const std::string& gamePlayerId, const std::string& displayName, int authType);
+    static void OnAuthSuccessCallback(const std::string& teamPlayerId, const std::string& gamePlayerId,
+                                      const std::string& displayName, int authType);
     static void OnAuthFailedCallback(int errorCode, const std::string& errorMessage);
     static void OnAuthUIRequiredCallback();
 };

@@ -28,8 +28,9 @@ auto TryPlugin(const std::string& complaint, Call call) -> std::invoke_result_t<
 
 std::string DeviceText() {
     const DeviceInfo& device = Platform::Current().Device();
-    return fmt::format("appId={}, appVersion={}, vireo={}, device={}, os={}", Handle(QuorKitApp::Instance())->bundleId, QKAppVersion::GetVersion(),
-                       QKAppVersion::GetEngineVersion(), device.model, device.operatingSystem);
+    return fmt::format("appId={}, appVersion={}, vireo={}, device={}, os={}", Handle(QuorKitApp::Instance())->bundleId,
+                       QKAppVersion::GetVersion(), QKAppVersion::GetEngineVersion(), device.model,
+                       device.operatingSystem);
 }
 
 void LogPluginDiagnostics() {
@@ -50,7 +51,8 @@ public:
     explicit AuthCallback(SignInHandlers given) : handlers(std::move(given)) {}
 
     void onSuccess(std::string playerId, std::string displayName, int authType) override {
-        LogBridge(fmt::format("[GPGSBridge] onSuccess - playerId: {0}, displayName: {1}, authType: {2}", playerId, displayName, authType));
+        LogBridge(fmt::format("[GPGSBridge] onSuccess - playerId: {0}, displayName: {1}, authType: {2}", playerId,
+                              displayName, authType));
         Queue(handlers.onSuccess, playerId, displayName, authType);
     }
     void onFailed(int errorCode, std::string errorMessage) override {
@@ -76,9 +78,11 @@ void GPGSBridge::Authenticate(const SignInHandlers& handlers, bool allowInteract
         LogBridge(complaint + message, LogLevel::Warning);
         if (handlers.onFailed) handlers.onFailed(code, message);
     };
-    LogBridge(fmt::format("[GPGSBridge] Authenticate requested (allowInteractive: {0}). {1}", allowInteractive, DeviceText()));
+    LogBridge(fmt::format("[GPGSBridge] Authenticate requested (allowInteractive: {0}). {1}", allowInteractive,
+                          DeviceText()));
     SignInPlugin& plugin = Platform::Current().SignIn();
-    if (!plugin.HasCurrentActivity()) return fail(PlatformAuthResult::NO_ACTIVITY, "[GPGSBridge] ", "VireoPlayer.currentActivity is null");
+    if (!plugin.HasCurrentActivity())
+        return fail(PlatformAuthResult::NO_ACTIVITY, "[GPGSBridge] ", "VireoPlayer.currentActivity is null");
 
     VireoMainThreadDispatcher::Instance();
     LogPluginDiagnostics();

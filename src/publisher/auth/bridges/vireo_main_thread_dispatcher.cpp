@@ -34,7 +34,9 @@ void VireoMainThreadDispatcher::Initialize() {
 
 VireoMainThreadDispatcher& VireoMainThreadDispatcher::Instance() {
     if (!instance) {
-        Log::Warning("[GPGS_DIAG] VireoMainThreadDispatcher accessed before initialization. This may cause issues if called from non-main thread.");
+        Log::Warning(
+            "[GPGS_DIAG] VireoMainThreadDispatcher accessed before initialization. This may cause issues if called "
+            "from non-main thread.");
         Initialize();
     }
     return *instance;

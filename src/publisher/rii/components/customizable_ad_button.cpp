@@ -14,7 +14,8 @@ void ApplyButtonIcon(UiImage* icon, const RiiImageSource& source, const RCRiiBut
     RiiCustomizationUtils::ApplyImageElement(icon, element);
 }
 
-void ApplyButtonLabel(Label* label, const std::optional<RCRiiTextConfigDTO>& text, const RCRiiButtonElementConfigDTO& element) {
+void ApplyButtonLabel(Label* label, const std::optional<RCRiiTextConfigDTO>& text,
+                      const RCRiiButtonElementConfigDTO& element) {
     if (!label) return;
     RiiCustomizationUtils::ApplyText(label, text);
     RiiCustomizationUtils::ApplyLook(label->Owner(), element);
@@ -89,21 +90,24 @@ void CustomizableAdButton::ApplyRewardIcon(const RCRiiButtonConfigDTO& config) {
 
 void CustomizableAdButton::RefreshRewardText() {
     if (!rewardText || !reward || adType != AdType::Rewarded) return;
-    rewardText->SetText(FormatRewardText(*reward, configuredRewardText, {.text_pattern = rewardTextPattern, .patterns = rewardTextPatterns}));
+    rewardText->SetText(FormatRewardText(*reward, configuredRewardText,
+                                         {.text_pattern = rewardTextPattern, .patterns = rewardTextPatterns}));
 }
 
 void CustomizableAdButton::RefreshMiddleIcon() {
     const std::vector<QKRiiRewardType> types = configuredMiddleIcon.visible_for.value_or(iconMiddleVisibleFor);
     if (!iconMiddle || types.empty()) return;
     const QKRiiRewardType type = reward ? reward->RewardType() : QKRiiRewardType::Empty;
-    iconMiddle->Owner().SetActive(configuredMiddleIcon.is_enabled.value_or(true) && std::ranges::count(types, type) > 0);
+    iconMiddle->Owner().SetActive(configuredMiddleIcon.is_enabled.value_or(true) &&
+                                  std::ranges::count(types, type) > 0);
 }
 
 RCRiiBlockConfigDTO CustomizableAdButton::ExportConfig() const {
     RCRiiBlockConfigDTO block = CustomizableComponent::ExportConfig();
     RCRiiButtonConfigDTO& config = block.button.emplace();
     config.text_reward = {.text_pattern = rewardTextPattern, .patterns = rewardTextPatterns};
-    if (rewardIcon) config.reward_icon_element = {ExportLook(rewardIcon->Owner()), rewardIcon->ExportConfig().reward_icon};
+    if (rewardIcon)
+        config.reward_icon_element = {ExportLook(rewardIcon->Owner()), rewardIcon->ExportConfig().reward_icon};
     config.icon_top_element = ExportElement(iconTop);
     config.icon_middle_element = ExportElement(iconMiddle);
     config.icon_middle_element.visible_for = iconMiddleVisibleFor;

@@ -40,8 +40,9 @@ private:
     std::optional<RCRiiTextConfigDTO> configuredRewardText;
     RCRiiButtonElementConfigDTO configuredMiddleIcon;
 
-    AUTHORED(CustomizableAdButton, CustomizableComponent, button, iconTop, iconMiddle, iconBottom, iconMiddleVisibleFor, titleText, bodyText, rewardText,
-             rewardTextPattern, rewardTextPatterns, rewardIcon, adButtonAction, adType);
+    AUTHORED(CustomizableAdButton, CustomizableComponent, button, iconTop, iconMiddle, iconBottom, iconMiddleVisibleFor,
+             titleText, bodyText, rewardText, rewardTextPattern, rewardTextPatterns, rewardIcon, adButtonAction,
+             adType);
 };
 
 }  // namespace game

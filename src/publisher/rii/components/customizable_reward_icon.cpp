@@ -16,9 +16,10 @@ struct CustomizableRewardIcon::Slot {
 const CustomizableRewardIcon::Slot& CustomizableRewardIcon::SlotOf(QKRiiRewardType type) {
     using Sources = RCRiiRewardIconConfigDTO;
     static constexpr Slot SLOTS[] = {
-        {&Self::softIcon, &Sources::soft_icon}, {&Self::hardIcon, &Sources::hard_icon}, {&Self::skipIcon, &Sources::skip_icon},
-        {&Self::removeBannerIcon, &Sources::remove_banner_icon}, {&Self::removeAdIcon, &Sources::remove_ad_icon},
-        {&Self::customIcon, &Sources::custom_icon}, {&Self::lootboxIcon, &Sources::lootbox_icon}, {&Self::emptyIcon, &Sources::empty_icon},
+        {&Self::softIcon, &Sources::soft_icon},          {&Self::hardIcon, &Sources::hard_icon},
+        {&Self::skipIcon, &Sources::skip_icon},          {&Self::removeBannerIcon, &Sources::remove_banner_icon},
+        {&Self::removeAdIcon, &Sources::remove_ad_icon}, {&Self::customIcon, &Sources::custom_icon},
+        {&Self::lootboxIcon, &Sources::lootbox_icon},    {&Self::emptyIcon, &Sources::empty_icon},
     };
     return SLOTS[static_cast<int>(type)];
 }
@@ -55,7 +56,8 @@ void CustomizableRewardIcon::RefreshIcon() {
 RCRiiBlockConfigDTO CustomizableRewardIcon::ExportConfig() const {
     RCRiiBlockConfigDTO block = CustomizableComponent::ExportConfig();
     RCRiiRewardIconConfigDTO& icons = block.reward_icon.emplace();
-    for (const QKRiiRewardType type : EnumValues<QKRiiRewardType>()) icons.*SlotOf(type).configured = ExportResourcesPath(this->*SlotOf(type).authored);
+    for (const QKRiiRewardType type : EnumValues<QKRiiRewardType>())
+        icons.*SlotOf(type).configured = ExportResourcesPath(this->*SlotOf(type).authored);
     return block;
 }
 

@@ -27,7 +27,8 @@ private:
     QKRiiRewardType rewardType = QKRiiRewardType::Empty;
     RCRiiRewardIconConfigDTO sources;
 
-    AUTHORED(CustomizableRewardIcon, CustomizableComponent, targetImage, softIcon, hardIcon, skipIcon, removeBannerIcon, removeAdIcon, customIcon, lootboxIcon, emptyIcon);
+    AUTHORED(CustomizableRewardIcon, CustomizableComponent, targetImage, softIcon, hardIcon, skipIcon, removeBannerIcon,
+             removeAdIcon, customIcon, lootboxIcon, emptyIcon);
 };
 
 }  // namespace game

@@ -18,7 +18,8 @@ void CustomizableRewardText::ApplyInternal(const RCRiiBlockConfigDTO& config) {
 }
 
 void CustomizableRewardText::RefreshText() {
-    if (reward) SetText(FormatRewardText(*reward, configuredText, {.text_pattern = textPattern, .patterns = textPatterns}));
+    if (reward)
+        SetText(FormatRewardText(*reward, configuredText, {.text_pattern = textPattern, .patterns = textPatterns}));
 }
 
 RCRiiBlockConfigDTO CustomizableRewardText::ExportConfig() const {

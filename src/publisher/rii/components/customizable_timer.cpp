@@ -60,8 +60,12 @@ std::string CustomizableTimer::FormatTimerText(int seconds) const {
 
 RCRiiBlockConfigDTO CustomizableTimer::ExportConfig() const {
     RCRiiBlockConfigDTO block = CustomizableComponent::ExportConfig();
-    block.timer = {.localization_code = localizationCode, .text_pattern = textPattern, .text_element = ExportElement(targetText),
-                   .background_element = ExportElement(targetBackground), .line_element = ExportElement(targetLine), .border_element = ExportElement(targetBorder)};
+    block.timer = {.localization_code = localizationCode,
+                   .text_pattern = textPattern,
+                   .text_element = ExportElement(targetText),
+                   .background_element = ExportElement(targetBackground),
+                   .line_element = ExportElement(targetLine),
+                   .border_element = ExportElement(targetBorder)};
     return block;
 }
 

@@ -26,7 +26,8 @@ private:
     std::string caption;
     std::string runtimePattern;
 
-    AUTHORED(CustomizableTimer, CustomizableComponent, targetText, targetBackground, targetLine, targetBorder, localizationCode, textPattern);
+    AUTHORED(CustomizableTimer, CustomizableComponent, targetText, targetBackground, targetLine, targetBorder,
+             localizationCode, textPattern);
 };
 
 }  // namespace game

@@ -36,7 +36,8 @@ void RiiCustomizationUtils::ApplyBackground(SceneObject& element, const RCRiiBac
     UiImage* image = element.GetComponent<UiImage>();
     ApplyColor(image, background.color);
     ApplyImage(image, background.image);
-    if (Label* label = element.GetComponent<Label>(); label && background.border) label->SetOutlineColor(*background.border);
+    if (Label* label = element.GetComponent<Label>(); label && background.border)
+        label->SetOutlineColor(*background.border);
 }
 
 void RiiCustomizationUtils::ApplyColor(Graphic* graphic, const RCRiiColor& color) {
@@ -58,7 +59,8 @@ void RiiCustomizationUtils::ApplyImageElement(UiImage* image, const RCRiiButtonE
     ApplyImage(image, element.image);
 }
 
-void RiiCustomizationUtils::ApplyText(Label* label, const std::optional<RCRiiTextConfigDTO>& config, std::string_view defaultCode) {
+void RiiCustomizationUtils::ApplyText(Label* label, const std::optional<RCRiiTextConfigDTO>& config,
+                                      std::string_view defaultCode) {
     if (!label || !config) return;
     if (config->localization_code.empty() && !config->text.empty()) {
         label->SetText(config->text);
@@ -79,7 +81,8 @@ void RiiCustomizationUtils::ApplyTextStyle(Label& label, const RCRiiTextConfigDT
     }
     if (Font* font = config.font.empty() ? nullptr : Resources::Load<Font>(config.font)) label.SetFont(font);
     if (config.border) label.SetOutlineColor(*config.border);
-    if (config.border_size) label.SetOutlineWidth(std::min(std::abs(*config.border_size) / label.FontSize(), WIDEST_OUTLINE));
+    if (config.border_size)
+        label.SetOutlineWidth(std::min(std::abs(*config.border_size) / label.FontSize(), WIDEST_OUTLINE));
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
     static void ApplyImageElement(UiImage* image, const RCRiiButtonElementConfigDTO& element);
 
     // The text is that of the config's code, or else its literal text, or else that of `defaultCode`.
-    static void ApplyText(Label* label, const std::optional<RCRiiTextConfigDTO>& config, std::string_view defaultCode = {});
+    static void ApplyText(Label* label, const std::optional<RCRiiTextConfigDTO>& config,
+                          std::string_view defaultCode = {});
     static void ApplyTextStyle(Label& label, const RCRiiTextConfigDTO& config);
 };
 

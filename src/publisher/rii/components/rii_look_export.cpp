@@ -9,7 +9,8 @@ RiiImageSource ExportResourcesPath(const Sprite* sprite) {
 RiiElementLook ExportLook(const SceneObject& element) {
     RiiElementLook look{.is_enabled = element.IsActiveSelf()};
     if (const auto* rect = element.GetComponent<UiRect>()) {
-        look.transform = {rect->SizeDelta(), rect->AnchoredPosition(), rect->AnchorMin(), rect->AnchorMax(), rect->Pivot()};
+        look.transform = {rect->SizeDelta(), rect->AnchoredPosition(), rect->AnchorMin(), rect->AnchorMax(),
+                          rect->Pivot()};
     }
     if (const auto* image = element.GetComponent<UiImage>()) {
         look.background = {.image = ExportResourcesPath(image->GetSprite()), .color = image->GetColor()};
@@ -18,8 +19,13 @@ RiiElementLook ExportLook(const SceneObject& element) {
 }
 
 RCRiiTextConfigDTO ExportText(const Label& label) {
-    return {.text = label.Text(), .font_size = RoundToInt(label.FontSize()), .font_color = label.GetColor(), .align = RiiAlignmentName(label.GetAlignment()),
-            .font = label.GetFont().Path(), .border = label.OutlineColor(), .border_size = label.OutlineWidth() * label.FontSize()};
+    return {.text = label.Text(),
+            .font_size = RoundToInt(label.FontSize()),
+            .font_color = label.GetColor(),
+            .align = RiiAlignmentName(label.GetAlignment()),
+            .font = label.GetFont().Path(),
+            .border = label.OutlineColor(),
+            .border_size = label.OutlineWidth() * label.FontSize()};
 }
 
 RCRiiButtonElementConfigDTO ExportElement(const Graphic* graphic) {

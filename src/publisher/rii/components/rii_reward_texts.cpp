@@ -24,8 +24,12 @@ std::string ApplyPatternLocalizations(std::string_view text) {
 std::string ApplyRewardPlaceholders(std::string text, const RCRiiRewardItemDTO& reward, const std::string& name) {
     const auto durationIn = [&](int unit) { return reward.duration > 0 ? std::to_string(reward.duration / unit) : ""; };
     const std::pair<std::string_view, std::string> values[] = {
-        {"{amount}", std::to_string(reward.amount)}, {"{localization}", name}, {"{duration}", durationIn(1)},
-        {"{duration_s}", durationIn(1)}, {"{duration_m}", durationIn(60)}, {"{duration_h}", durationIn(3600)},
+        {"{amount}", std::to_string(reward.amount)},
+        {"{localization}", name},
+        {"{duration}", durationIn(1)},
+        {"{duration_s}", durationIn(1)},
+        {"{duration_m}", durationIn(60)},
+        {"{duration_h}", durationIn(3600)},
     };
     for (const auto& [placeholder, value] : values) text = Replace(text, placeholder, value);
     return text;
@@ -40,11 +44,13 @@ std::string GetLocalizedStringOrDefault(std::string_view code, std::string_view 
 
 std::string GetRewardTextPattern(const RCRiiRewardItemDTO& reward, const RCRiiTextConfigDTO& config) {
     const auto own = std::ranges::find(config.patterns, reward.RewardType(), &RCRiiRewardTextPatternDTO::type);
-    const std::string pattern = own == config.patterns.end() ? "" : GetLocalizedStringOrDefault(own->localization_code, own->text_pattern);
+    const std::string pattern =
+        own == config.patterns.end() ? "" : GetLocalizedStringOrDefault(own->localization_code, own->text_pattern);
     return pattern.empty() ? GetLocalizedStringOrDefault(config.localization_code, config.text_pattern) : pattern;
 }
 
-std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::optional<RCRiiTextConfigDTO>& configured, const RCRiiTextConfigDTO& authored) {
+std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::optional<RCRiiTextConfigDTO>& configured,
+                             const RCRiiTextConfigDTO& authored) {
     const std::string pattern = configured ? GetRewardTextPattern(reward, *configured) : "";
     return FormatRewardText(reward, pattern.empty() ? GetRewardTextPattern(reward, authored) : pattern);
 }

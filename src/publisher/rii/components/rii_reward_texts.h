@@ -11,7 +11,8 @@ std::string GetLocalizedStringOrDefault(std::string_view code, std::string_view 
 // The pattern for the reward's type, or else the config's general one. May be empty.
 std::string GetRewardTextPattern(const RCRiiRewardItemDTO& reward, const RCRiiTextConfigDTO& config);
 // By the configured pattern, or else by the authored one.
-std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::optional<RCRiiTextConfigDTO>& configured, const RCRiiTextConfigDTO& authored);
+std::string FormatRewardText(const RCRiiRewardItemDTO& reward, const std::optional<RCRiiTextConfigDTO>& configured,
+                             const RCRiiTextConfigDTO& authored);
 // Without a pattern: the reward's name, or else its amount.
 std::string FormatRewardText(const RCRiiRewardItemDTO& reward, std::string_view pattern);
 

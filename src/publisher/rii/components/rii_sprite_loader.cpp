@@ -24,7 +24,8 @@ void RiiSpriteLoader::ShowSprite(Sprite* sprite) {
 void RiiSpriteLoader::LoadSprite(std::string_view source, Callback onDone) {
     Routines::Stop(download);
     if (source.starts_with("http:") || source.starts_with("https:")) {
-        download = QKUiManager::Instance().StartRoutine(LoadSpriteFromUrl(this, std::string(source), std::move(onDone)));
+        download =
+            QKUiManager::Instance().StartRoutine(LoadSpriteFromUrl(this, std::string(source), std::move(onDone)));
         return;
     }
     if (source.starts_with(RESOURCE_SCHEME)) source.remove_prefix(RESOURCE_SCHEME.size());

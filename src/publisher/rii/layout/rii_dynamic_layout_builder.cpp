@@ -18,15 +18,19 @@ SceneObject* FindChildById(const SceneObject& parent, std::string_view id) {
     return nullptr;
 }
 
-void ApplyLayoutGroup(LayoutGroup& layout, std::optional<bool> isEnabled, std::optional<float> spacing, std::string_view align) {
+void ApplyLayoutGroup(LayoutGroup& layout, std::optional<bool> isEnabled, std::optional<float> spacing,
+                      std::string_view align) {
     if (isEnabled) layout.SetEnabled(*isEnabled);
     if (spacing) layout.SetSpacing(*spacing);
     if (const std::optional<Alignment> alignment = ParseRiiAlignment(align)) layout.SetChildAlignment(*alignment);
 }
 
 Margins ToRectOffset(const RCRiiPaddingConfigDTO& padding, const Margins& fallback) {
-    const auto side = [](std::optional<int> given, float current) { return given ? static_cast<float>(*given) : current; };
-    return {side(padding.left, fallback.left), side(padding.top, fallback.top), side(padding.right, fallback.right), side(padding.bottom, fallback.bottom)};
+    const auto side = [](std::optional<int> given, float current) {
+        return given ? static_cast<float>(*given) : current;
+    };
+    return {side(padding.left, fallback.left), side(padding.top, fallback.top), side(padding.right, fallback.right),
+            side(padding.bottom, fallback.bottom)};
 }
 
 void ApplyRow(SceneObject& row, const RCRiiRowConfigDTO& config) {
@@ -43,7 +47,8 @@ void ApplyRow(SceneObject& row, const RCRiiRowConfigDTO& config) {
 }
 
 void ApplyBlocks(const SceneObject& row, std::vector<RCRiiBlockConfigDTO> blocks, const RCRiiBlockConfigDTO& common) {
-    std::ranges::stable_sort(blocks, {}, [](const auto& block) { return block.position.value_or(std::numeric_limits<int>::max()); });
+    std::ranges::stable_sort(
+        blocks, {}, [](const auto& block) { return block.position.value_or(std::numeric_limits<int>::max()); });
     for (const RCRiiBlockConfigDTO& block : blocks) {
         SceneObject* element = FindChildById(row, block.id);
         auto* component = element ? element->GetComponentInChildren<CustomizableComponent>(Include::Inactive) : nullptr;
@@ -64,12 +69,14 @@ void RiiDynamicLayoutBuilder::SetClickAreaCallback(Action callback) {
     if (callback) clickArea->OnClick.Add(this, std::move(callback));
 }
 
-void RiiDynamicLayoutBuilder::Present(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonHandler& handler) {
+void RiiDynamicLayoutBuilder::Present(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward,
+                                      const AdButtonHandler& handler) {
     if (customization.rows.empty()) return BindDefaults(reward, handler);
     Build(customization, reward, handler);
 }
 
-void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonHandler& handler) {
+void RiiDynamicLayoutBuilder::Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward,
+                                    const AdButtonHandler& handler) {
     if (!contentRoot) return;
     ApplyContainer(customization);
     for (const RCRiiRowConfigDTO& config : customization.rows) {

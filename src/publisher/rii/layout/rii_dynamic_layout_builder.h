@@ -13,8 +13,10 @@ public:
     void SetClickAreaCallback(Action callback);
 
     // Builds when the customisation has rows, and otherwise only binds. The handler may be empty.
-    void Present(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonHandler& handler);
-    void Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward, const AdButtonHandler& handler);
+    void Present(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward,
+                 const AdButtonHandler& handler);
+    void Build(const RCRiiUiCustomizationDTO& customization, const RCRiiRewardItemDTO& reward,
+               const AdButtonHandler& handler);
     // Gives every element, hidden ones too, the reward to show and the handler of its clicks.
     void BindDefaults(const RCRiiRewardItemDTO& reward, const AdButtonHandler& handler);
     void ShowRemainingTime(float remaining, float duration);

@@ -209,7 +209,9 @@ void QKBridgeManager::TrackClick(std::string_view screen, std::string_view eleme
 void QKBridgeManager::TrackRewardedOffer(std::string_view place, std::string_view extra, QKEventLimit eventLimit) {
     Tell("trackRewardedOffer", place, extra, eventLimit);
 }
-void QKBridgeManager::TrackInterstitialOffer(std::string_view place) { Tell("trackInterstitialOffer", place); }
+void QKBridgeManager::TrackInterstitialOffer(std::string_view place) {
+    Tell("trackInterstitialOffer", place);
+}
 void QKBridgeManager::TrackApplicationLoaded() {
     Tell("trackApplicationLoaded");
 }
