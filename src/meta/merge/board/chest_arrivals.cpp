@@ -9,18 +9,18 @@ namespace game {
 
 namespace {
 
-void FlyChestOutOfBar(Object& owner, int bar, Vector3 endPosition, float startValue, const Action& callback) {
+void FlyChestOutOfBar(Handle<Object> owner, int bar, Vector3 endPosition, float startValue, const Action& callback) {
     ObjectOverUICameraController::Instance().EnabledCamera(true, owner);
     CoinAnimationCallbacks callbacks;
     callbacks.onInitialized = [bar, startValue](float flying) {
         WindowManager::Instance().ChangeCountForValueBar(
             bar, AbTestController::AreChestsStored() ? startValue - flying : 0.f);
     };
-    callbacks.animationEnded = owner.WhileAlive([&owner, bar, callback] {
+    callbacks.animationEnded = [owner, bar, callback] {
         ObjectOverUICameraController::Instance().EnabledCamera(false, owner);
         WindowManager::Instance().HideValueBar(bar);
-        callback();
-    });
+        if (owner) callback();
+    };
     WindowManager::Instance().StartValueCollectedAnimation(
         endPosition, 1.f, std::move(callbacks),
         {.valueBarIndex = bar, .zOffset = WindowManager::FLIGHT_DEPTH, .isNeedDisableInput = false, .isInverse = true});
@@ -46,9 +46,8 @@ void ChestArrivals::StartChestFlyAnimation(Object& owner, RewardType type, Vecto
                                            Action callback) const {
     const int bar = WindowManager::GetChestValueBarIndex(type);
     WindowManager::Instance().ShowValueBar(bar);
-    Tweens::After(owner, delayForStartChestFly, [&owner, bar, endPosition, startValue, callback = std::move(callback)] {
-        FlyChestOutOfBar(owner, bar, endPosition, startValue, callback);
-    });
+    Tweens::After(WindowManager::Instance(), delayForStartChestFly,
+                  std::bind_front(FlyChestOutOfBar, Handle(&owner), bar, endPosition, startValue, std::move(callback)));
 }
 
 }  // namespace game

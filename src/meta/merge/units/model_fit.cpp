@@ -6,6 +6,10 @@ namespace game {
 
 REGISTER(ModelFit);
 
+void ModelFit::Validate(Faults& faults) const {
+    faults.Require(Owner().GetComponent<ModelRenderer>() != nullptr, "needs a ModelRenderer on its object");
+}
+
 void ModelFit::OnCreate() {
     const Mesh* mesh = Owner().GetComponent<ModelRenderer>()->SharedMesh();
     if (!mesh) return;
