@@ -1,6 +1,7 @@
-#include "core/cutscenes/cutscene_controller.h"
+#include "engine/input/screen.h"
+#include "meta/merge/board/board_view.h"
 #include "meta/merge/board_test.h"
-#include "world/road/custom_generator.h"
+#include "meta/merge/stones/stone_offer.h"
 
 namespace game {
 
@@ -120,6 +121,16 @@ TEST_F(Merging, BuyingChargesOnlyForAUnitThatFindsASlot) {
     EXPECT_EQ(Coins(), 150.f);
     EXPECT_EQ(ProgressManager::SavedUnitsList().size(), 4u);
     EXPECT_EQ(NativeCalls(R"((100,250,"buy_unit_outcome")").size(), 1u);
+}
+
+TEST_F(Merging, TheBoardKeepsUnderItsButtonsWhenTheWindowIsResized) {
+    OpenBoard({1, 0}, {{1, 0}});
+    for (const int width : {412, 720, 540}) {
+        Screen::Resize(width, 960);
+        Step(2);
+        const Vector3 stone = BoardView::ToScreen(Board().CheckUnlockStoneInfo()->unlockButtonPosition);
+        EXPECT_LT(Distance(Scenes::FindFirst<StoneOffer>()->Owner().Find("Offer")->Position(), stone), 3.f) << width;
+    }
 }
 
 TEST_F(Merging, StonesAreBoughtInOrderAndEachGivesASlot) {
