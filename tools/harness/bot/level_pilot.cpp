@@ -6,6 +6,8 @@
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
 #include "world/controllers/base_ground_controller.h"
+#include "world/controllers/farming/farm_land.h"
+#include "world/controllers/farming/farm_land_controller.h"
 
 namespace harness {
 
@@ -19,6 +21,7 @@ constexpr float PATIENCE_WHEN_STUCK = 1.f;
 constexpr float DETOUR_TIME = 0.8f;
 // World units.
 constexpr float FARTHEST_GOAL = 150.f;  // pooled tiles are parked beyond
+constexpr float WORK_RANGE = 7.f;
 constexpr float THREAT_RANGE = 5.f;
 constexpr float COST_OF_TURNING_ROUND = 3.f;
 constexpr float COST_OF_CHANGING_MIND = 1.5f;
@@ -38,6 +41,7 @@ Vector3 LevelPilot::ChooseDirection() {
 
     Vector3 direction = FORWARD;
     if (const std::optional<Vector3> point = target ? target->Position() : aim) direction = Normalized(Offset(*point));
+    aim.reset();  // it is reported anew for as long as there is one
     return GetUnstuck(AvoidThreats(direction == ZERO ? FORWARD : direction));
 }
 
@@ -58,12 +62,29 @@ void LevelPilot::Survey() {
         if (!aim) Consider(place->Owner(), COST_OF_A_PLACE, best);
     }
     const bool isOffTheWay = aim && best && Distance(best->object->Position(), *aim) > Length(Offset(*aim));
-    const Handle<SceneObject> chosen =
-        best && !isOffTheWay && !(aim && best->cost > COST_OF_A_PLACE) ? best->object : nullptr;
+    if (isOffTheWay || (aim && best && best->cost > COST_OF_A_PLACE)) best.reset();
+    ConsiderWork(best);
+    const Handle<SceneObject> chosen = best ? best->object : nullptr;
     if (chosen != target) {
         target = chosen;
         lastProgressTime = Time::Now();
         nearestToTarget = FARTHEST_GOAL;
+    }
+}
+
+// The plots that the nearby fields have left, and what the player's work has thrown out, are never off the way.
+void LevelPilot::ConsiderWork(std::optional<Goal>& best) const {
+    const auto considerNear = [&](SceneObject& object) {
+        if (Length(Offset(object.Position())) < WORK_RANGE) Consider(object, 0.f, best);
+    };
+    for (const FarmLandController* field : Scenes::FindAll<FarmLandController>()) {
+        for (const Handle<FarmLand>& land : field->Lands()) {
+            if (land->CurrentState() != field->CurrentState()) considerNear(land->Owner());
+        }
+    }
+    for (EnemyCreature* enemy : Scenes::FindAll<EnemyCreature>()) {
+        if (enemy->IsPregenerated() && enemy->IsAlive() && enemy->IsActiveEnemy() && !IsThreat(*enemy))
+            considerNear(enemy->Owner());
     }
 }
 

@@ -29,6 +29,7 @@ private:
     };
 
     void Survey();
+    void ConsiderWork(std::optional<Goal>& best) const;
     void Consider(SceneObject& object, float extraCost, std::optional<Goal>& best) const;
     bool IsThreat(const EnemyCreature& enemy) const;
     void GiveUpWhatLeadsNowhere();

@@ -25,6 +25,7 @@ public:
     // Starts the cycle again.
     void Initialize(Player& newPlayer) override;
     const FarmingState* CurrentState() const { return currentState; }
+    const std::vector<Handle<FarmLand>>& Lands() const { return lands; }
 
     void Validate(Faults& faults) const override;
 
