@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publisher/rii/countdown/countdown.h"
+#include "publisher/rii/countdown/ad_countdown.h"
 #include "publisher/rii/layout/rii_ui_config.h"
 #include "publisher/rii/rii_states.h"
 
@@ -64,7 +64,7 @@ private:
     Handle<EventSystem> fallbackEventSystem;  // lets the full view be answered while the game's input is locked
 
     RiiOffer offer;
-    Countdown timer;
+    AdCountdown timer;
     bool isShowing = false;
 
     AUTHORED(QuorKitRiiPopup, Component, popupRoot, iconRoot, popupBuilder, iconBuilder, fallbackEventSystem);

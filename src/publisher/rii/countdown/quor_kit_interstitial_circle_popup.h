@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui.h"
-#include "publisher/rii/countdown/countdown.h"
+#include "publisher/rii/countdown/ad_countdown.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ private:
     Handle<Label> timerText;
     Handle<UiImage> progressBar;
 
-    Countdown timer;
+    AdCountdown timer;
     std::string placementName;
     Action closeCallback;
 

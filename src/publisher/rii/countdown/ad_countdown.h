@@ -5,10 +5,10 @@
 namespace game {
 
 // Runs down on unscaled time, and stands still while the application is in the background.
-class Countdown {
+class AdCountdown {
 public:
     void Start(float seconds) {
-        *this = Countdown();
+        *this = AdCountdown();
         duration = remaining = std::max(seconds, 0.f);
     }
     // The first frame after a pause holds the time away, so it does not count either.
