@@ -74,7 +74,24 @@ TEST_F(Waiting, AChestWithoutATimeIsReadyAndTheBestOneNeverMerges) {
 
     Drive("clock -5000");
     DragToTrash(2);
-    EXPECT_EQ(Coins(), 0.f) << "a clock put back earns nothing, and costs nothing";
+    EXPECT_THAT(Coins(), testing::AllOf(testing::Ge(0.f), testing::Lt(5.f))) << "a clock put back starts its wait over";
+}
+
+TEST_F(Waiting, AClockPutBackStartsAWaitOverAndDoesNotLengthenIt) {
+    OpenBoard({1, 1}, {{1, 0}, {CHESTS, 0}});
+    const auto waits = [this] { return std::array{UnitOn(0)->LeftTime(), UnitOn(1)->LeftTime()}; };
+    const std::array whole = waits();
+    const auto areWhole = testing::ElementsAre(testing::Le(whole[0] + 5), testing::Le(whole[1] + 5));
+    Drive("clock -40000000");
+    Step();
+    EXPECT_THAT(waits(), areWhole);
+    Reopen([] { Clock::Shift(TimeSpan::FromSeconds(-8e7)); });
+    EXPECT_THAT(waits(), areWhole);
+
+    Drive(fmt::format("clock {}", std::ranges::max(whole) + 5));
+    Step();
+    EXPECT_FALSE(UnitOn(0)->IsInEgg());
+    EXPECT_TRUE(UnitOn(1)->CanOpen());
 }
 
 TEST_F(Waiting, TheSkipButtonStaysBetweenItsTwoThresholds) {

@@ -15,6 +15,9 @@ struct Countdown {
     DateTime startTime;
     int totalSeconds = 0;
 
+    // After the clock was put back a start may lie ahead. The wait then starts over, rather than growing by the jump.
+    static DateTime NoLaterThanNow(DateTime start) { return std::min(start, Clock::Now()); }
+
     DateTime FinishTime() const { return startTime.AddSeconds(totalSeconds); }
     TimeSpan Left() const { return std::max(FinishTime() - Clock::Now(), TimeSpan{}); }
     int LeftSeconds() const { return TruncateToInt(Left().TotalSeconds()); }

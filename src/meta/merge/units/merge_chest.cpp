@@ -62,6 +62,7 @@ void MergeChest::OnUpdate() {
 }
 
 void MergeChest::Refresh() {
+    spawnTime = Countdown::NoLaterThanNow(spawnTime);
     shouldUpdate = totalSeconds > 0 && !Wait().IsOver();
     if (shouldUpdate) {
         display.Show(Wait());

@@ -27,6 +27,7 @@ float UnitEgg::GetBlendShapeTimeDifference() const {
 
 void UnitEgg::OnUpdate() {
     if (!shouldUpdate) return;
+    countdown.startTime = Countdown::NoLaterThanNow(countdown.startTime);
     if (countdown.IsOver()) return OpenEgg();
     display.Show(countdown);
     AdvanceStage();

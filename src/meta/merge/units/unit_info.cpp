@@ -16,7 +16,7 @@ REGISTER(UnitInfo);
 
 void UnitInfo::Initialize(int stateIndex, bool shouldSpawnEgg, DateTime startTime, float completePercent) {
     evolutionState = stateIndex;
-    spawnTime = startTime;
+    spawnTime = Countdown::NoLaterThanNow(startTime);
     randomizedTime = idleRewardTime.RandomValue();
     EnablePicking();
     if (!unitEggTemplate || !AbTestController::AreEggsEnabled()) return;
@@ -26,7 +26,7 @@ void UnitInfo::Initialize(int stateIndex, bool shouldSpawnEgg, DateTime startTim
         return;
     }
     const EggChunkInfo* egg = MergeManager::Instance().GetEggInfo(stateIndex, chunkIndex);
-    if (egg && !Countdown{startTime, egg->eggOpenTime}.IsOver()) EnterEgg(egg->eggOpenTime, completePercent);
+    if (egg && !Countdown{spawnTime, egg->eggOpenTime}.IsOver()) EnterEgg(egg->eggOpenTime, completePercent);
 }
 
 bool UnitInfo::CanOpen() const {
