@@ -1,6 +1,5 @@
 #include "engine/storage/store.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,27 +11,13 @@
 
 #include "engine/storage/folder_lock.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 namespace engine {
 namespace {
 
 using namespace std::literals;
 using testing::ElementsAre;
-
-// While it lives, no file of this process can grow past one block.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{512, before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
 
 class SavedStore : public EngineTest {
 protected:

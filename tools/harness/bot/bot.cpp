@@ -104,10 +104,10 @@ void Bot::PlayOrLeaveLevel(float secondsLeft) {
 // Takes what is free, and declines the rest. Where there is no money, claiming means an ad.
 bool Bot::AnswerWindows() {
     if (IsOpen(WindowType::NoMoneyWindow)) return PressButton(finger, {"closeButton"});
-    return PressButton(
-        finger, {"freeRewardButton", "usualButton", "claimWithoutX3Button", "dnkClaimWithoutMultiplierButton",
-                 "dnkClaimButton", "continueWithoutDnkLogicButton", "claimButton", "laterButton", "laterCustomButton",
-                 "closeButton", "continueButton", "chestRoomBackButton", "backButton", "screenButton"});
+    return PressButton(finger, {"freeRewardButton", "usualButton", "claimWithoutX3Button",
+                                "dnkClaimWithoutMultiplierButton", "dnkClaimButton", "freeButtonClaim",
+                                "continueWithoutDnkLogicButton", "claimButton", "laterButton", "laterCustomButton",
+                                "closeButton", "continueButton", "chestRoomBackButton", "backButton", "screenButton"});
 }
 
 bool Bot::OpenChestOfRoom() {

@@ -45,9 +45,10 @@ public:
     LevelResult PlayLevel(float seconds);
     // Goes through every screen until the museum opens or `isFarEnough`, which is asked between moves.
     GameResult PlayGame(float seconds, const std::function<bool()>& isFarEnough = {});
+    // A whole level, one move on a board or one answer to a window.
+    void MakeOneMove(float secondsLeft);
 
 private:
-    void MakeOneMove(float secondsLeft);
     void PlayOrLeaveLevel(float secondsLeft);
     bool AnswerWindows();
     bool OpenChestOfRoom();

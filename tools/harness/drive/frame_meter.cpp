@@ -32,6 +32,7 @@ void FrameMeter::Step(int frames) {
         cpuMilliseconds.push_back(static_cast<float>(ThreadMilliseconds() - start));
         mostDrawCalls = std::max(mostDrawCalls, Rendering::Stats().drawCalls);
         mostTriangles = std::max(mostTriangles, Rendering::Stats().triangles);
+        OnFrameEnded.Raise();
     }
 }
 

@@ -13,6 +13,8 @@ class FrameMeter {
 public:
     static constexpr float FRAME_SECONDS = 1.f / 60.f;
 
+    static inline Event<> OnFrameEnded;
+
     void Step(int frames = 1);
     void StepSeconds(float seconds) { Step(RoundToInt(seconds / FRAME_SECONDS)); }
     // {"frames", "cpuMs": {"p50", "p99", "max"}, "drawCalls", "triangles", "objects", "errors"} since the last call.
