@@ -169,7 +169,9 @@ TEST_F(GroundControllersTest, EveryDeliveryPlaysToItsEndAndWinsTheLevel) {
             return result.IsActiveSelf() && result.LocalScale().x > 0.9f;
         };
         Touch(AddEnemy("still_food", {3, 0, 0}));
+        const EnemyCreature& hunter = AddEnemy("hunter", {0, 0, -9});
         ASSERT_TRUE(WalkUntil([&] { return site.IsTriggered(); }));
+        EXPECT_EQ(hunter.CurrentState(), State::EndLevelHide);
         EXPECT_FALSE(delivery.result && isShown()) << "a bite is no throw";
         ASSERT_TRUE(StepUntil([&] { return RunningLevel().IsCompleted(); }, 4.f));
         EXPECT_TRUE(IsFree());
@@ -222,6 +224,13 @@ TEST_F(GroundControllersTest, FieldPaysOnceForEachLandInItsLastStepAndStartsOver
     work(1);
     EXPECT_EQ(lands[0]->CurrentState(), field.CurrentState());
     EXPECT_EQ(lands[1]->CurrentState(), nullptr);
+}
+
+TEST_F(GroundControllersTest, LevelEndsWhenAReapedLandReachesItsGoal) {
+    Enter("farmer");
+    Place<FarmLandController>("field", R"("let": {"cycle": "farming/ripe_wheat", "worth": 1000})", 6.f);
+    ASSERT_TRUE(WalkUntil([&] { return RunningLevel().IsCompleted(); }));
+    EXPECT_TRUE(StepUntil([&] { return !RunningLevel().IsLevelActive(); }, 4.f));
 }
 
 }  // namespace game

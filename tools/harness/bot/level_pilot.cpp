@@ -5,6 +5,7 @@
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
+#include "creatures/weapons/range_weapon_target.h"
 #include "world/controllers/base_ground_controller.h"
 #include "world/controllers/farming/farm_land.h"
 #include "world/controllers/farming/farm_land_controller.h"
@@ -54,6 +55,8 @@ void LevelPilot::Survey() {
         if (!enemy->IsAlive() || !enemy->IsActiveEnemy()) continue;
         if (IsThreat(*enemy)) {
             threats.emplace_back(enemy->Owner());
+            // What is fought from afar is followed at a distance.
+            if (enemy->Owner().GetComponent<RangeWeaponTarget>()) Consider(enemy->Owner(), 0.f, best);
         } else if (enemy->Worth() > 0 && !enemy->IsCollisionLocked()) {
             Consider(enemy->Owner(), 0.f, best);
         }

@@ -26,7 +26,7 @@ void AimObjectComponentSystem::Initialize(CreatureChunk& chunk, Level& level) {
 }
 
 void AimObjectComponentSystem::UpdateLevelComponent() {
-    if (!aimObjectComponent || !aimObjectComponent->isOneAim) return;
+    if (!aimObjectComponent || !aimObjectComponent->isOneAim || currentLevel->IsCompleted()) return;
     const IAimable* aim =
         aimObjectComponent->isGroundControllerAim ? GetFirstAimGroundController() : GetFirstAimEnemy();
     const std::optional<Vector3> position = aim ? aim->Position() : std::nullopt;

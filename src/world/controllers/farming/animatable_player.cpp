@@ -2,6 +2,7 @@
 
 #include "core/extensions/vectors.h"
 #include "core/level/level.h"
+#include "core/level/level_manager.h"
 #include "core/math/min_max_value.h"
 #include "creatures/player/player.h"
 #include "engine/animation/animator.h"
@@ -33,7 +34,9 @@ void AnimatablePlayer::ApplyAnimation(const std::string& name, bool, const MinMa
 
 void AnimatablePlayer::ReturnToWalking() {
     currentHash.reset();
-    animator->SetTrigger(DEFAULT_STATE_NAME);
+    // The cheer that ends a level must play out, or the level never ends.
+    const Level* level = LevelManager::Instance().CurrentLevel();
+    if (!level || !level->IsCompleted()) animator->SetTrigger(DEFAULT_STATE_NAME);
     OnNeedToggleSlowDown.Raise(false, slowDownCoefficient);
 }
 

@@ -8,6 +8,7 @@
 #include "core/level/level_manager.h"
 #include "creatures/animation/animation_event_sender.h"
 #include "creatures/creature/creature.h"
+#include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
@@ -39,9 +40,7 @@ void DeliveryController::Arrive() {
     if (aimArrow)
         hideAimArrowAnimationInfo.Setup(Tweens::Scale(aimArrow, 0.f, hideAimArrowAnimationInfo.duration), this);
 
-    // The counter would cover the scene, which ends the level anyway.
-    const Level* level = LevelManager::Instance().CurrentLevel();
-    if (level && !level->IsInfinite() && level->ScoreCanvas()) level->ScoreCanvas()->Hide(false);
+    ClearTheStage();
 
     // Nothing may kill a player who cannot run.
     currentPlayer->SetInvisible(*this, true);
@@ -50,6 +49,16 @@ void DeliveryController::Arrive() {
     TurnPlayerTowards(*currentPlayer, Owner().Position(), rotatePlayerAnimationInfo, *this);
     Later(LONGEST_SCENE, [this] { FinishDelivery(); });
     OnArrived();
+}
+
+// The counter and the hunters would cover the scene, which ends the level anyway.
+void DeliveryController::ClearTheStage() {
+    const Level* level = LevelManager::Instance().CurrentLevel();
+    if (!level || level->IsInfinite()) return;
+    if (level->ScoreCanvas()) level->ScoreCanvas()->Hide(false);
+    for (EnemyCreature* enemy : Scenes::FindAll<EnemyCreature>()) {
+        if (enemy->IsHunter()) enemy->LevelEnded(true);
+    }
 }
 
 void DeliveryController::MoveCamera(const Location& offset) {

@@ -53,6 +53,7 @@ private:
     void PlayerCreature_OnCollision(Collider& other);
     void Creature_OnCollision();
     void Arrive();
+    static void ClearTheStage();
 
     Handle<Creature> creature;  // its own, if it has one
     Handle<Collider> triggerCollider;
