@@ -30,7 +30,7 @@ protected:
         AddTile("tile");
         AddContent("templates/test/chunk.json", R"({"abstract": true, "extends": "world/chunk",
             "let": {"state": "test", "stage": "Fish", "fog": "#ffffff", "food": "@test/food", "tiles": ["test/tile"]},
-            "CreatureChunk": {"playerCreatureTemplatePath": "test/player", "isNeedResetChunksAroundPlayer": false,
+            "CreatureChunk": {"mergeTemplate": null, "playerCreatureTemplatePath": "test/player", "isNeedResetChunksAroundPlayer": false,
                 "generationInfo": {"size": 10, "sizeOfGrid": 2, "spawnThreshold": 1, "amountOfPregeneratedCreatures": 0,
                     "xViewDistance": 1, "yViewDistance": [1, 1], "noEnemiesSpawnRadius": 0, "hunterSpawnChance": 1,
                     "hunterTemplate": "@test/hunter"}},
