@@ -86,7 +86,7 @@ TEST_F(InfiniteMode, LetsGoOfTheStickForItsTutorialOncePerInstall) {
 TEST_F(InfiniteMode, WithoutAUsableTablePaysNothingAndCanStillBeFinished) {
     for (
         const char* table :
-        {"", "{}",
+        {"", "{}", R"({"rewardInfos": [{"eatenCreaturesMultiplier": 99999, "rewardType": 15, "rewardValue": 1}]})",
          R"({"rewardInfos": [{"eatenCreaturesMultiplier": 1, "rewardType": 15, "rewardValue": 1}], "infiniteAddedCreaturesMultiplier": 0})"}) {
         Open(table);
         Eat(50);

@@ -67,12 +67,12 @@ protected:
     using Apply = std::function<void(Circumstances&, const BadValue&)>;
 
     // The game starts, a level can be won, and the board opens and takes some use.
-    void ExpectPlayable(const Circumstances& circumstances, const std::string& what) {
+    void ExpectPlayable(const Circumstances& circumstances, const std::string& what, float secondsOfUse = 6.f) {
         SCOPED_TRACE(what);
         if (TrialRounds(1) > 1) fmt::print(stderr, "trying {}\n", what);
         LaunchUnder(circumstances);
         EXPECT_TRUE(CanPlayOn());
-        harness::Bot(frames).PlayGame(6.f);
+        harness::Bot(frames).PlayGame(secondsOfUse);
         Monkey(frames, dice).Play(200);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
@@ -90,7 +90,7 @@ protected:
     }
 
     void TryManyAtOnce(const std::vector<BadValue>& list, const Circumstances& sound, const Apply& apply) {
-        for (int round = 0; round < TrialRounds(3); ++round) {
+        for (int round = 0; round < TrialRounds(2); ++round) {
             Circumstances circumstances = sound;
             std::string what;
             for (int count = 0; count < 25; ++count) {
@@ -98,7 +98,7 @@ protected:
                 apply(circumstances, bad);
                 what += bad.key + bad.what + "; ";
             }
-            ExpectPlayable(circumstances, what);
+            ExpectPlayable(circumstances, what, 60.f);
         }
     }
 };
@@ -156,6 +156,7 @@ protected:
     static void Put(Circumstances& circumstances, const BadValue& bad) {
         Json changed = Json::parse(*circumstances.remoteConfig);
         Spoil(changed["game_settings"], bad);
+        if (bad.key == "infinite_reward_info") changed["game_settings"]["is_infinite_game"] = 1;
         circumstances.remoteConfig = changed.dump();
     }
 

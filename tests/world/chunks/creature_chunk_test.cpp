@@ -18,8 +18,8 @@ TEST_F(CreatureChunkTest, NamesItselfForAnalytics) {
 
 TEST_F(CreatureChunkTest, TakesASoundRemoteGoalForTheSavedIndex) {
     SetRemote("creature_food_info", R"({"creatureFoodInfo": {"m_keys": [1], "m_values": [
-        {"levelFoodInfo": {"m_keys": [0, 1], "m_values": [0, 12]}}]}})");
-    for (const auto& [savedIndex, goal] : {std::pair(0, 7), std::pair(1, 12), std::pair(2, 7)}) {
+        {"levelFoodInfo": {"m_keys": [0, 1, 3], "m_values": [0, 12, 99999]}}]}})");
+    for (const auto& [savedIndex, goal] : {std::pair(0, 7), std::pair(1, 12), std::pair(2, 7), std::pair(3, 7)}) {
         ProgressManager::SetChunkIndexInBranchesLogic(savedIndex);
         EXPECT_EQ(SpawnChunk(R"("let": {"goal": 7})").CreaturesEatenForWin(), goal) << savedIndex;
     }

@@ -1,5 +1,7 @@
 #include "core/modes/infinite/infinite_reward_info.h"
 
+#include "world/road/creature_food_info.h"
+
 namespace game {
 
 int InfiniteRewardInfo::Threshold(int index, int goal) const {
@@ -11,7 +13,7 @@ int InfiniteRewardInfo::Threshold(int index, int goal) const {
 }
 
 bool InfiniteRewardInfo::IsUsable(int goal) const {
-    if (rewardInfos.empty()) return false;
+    if (rewardInfos.empty() || Threshold(0, goal) > CreatureFoodInfo::HIGHEST_GOAL) return false;
     int previous = 0;
     for (int index = 0; index <= std::ssize(rewardInfos); ++index) {
         const int threshold = Threshold(index, goal);

@@ -20,7 +20,8 @@ struct InfiniteRewardInfo {
 
     // The eaten count at which a reward is paid, in a level with that goal. The table must have an entry.
     int Threshold(int index, int goal) const;
-    // False without entries, and when the thresholds stop growing, which would pay for ever.
+    // False without entries; when the first reward, which opens the way out, is out of reach; and when the thresholds
+    // stop growing, which would pay for ever.
     bool IsUsable(int goal) const;
 
     RECORD(rewardInfos, infiniteAddedCreaturesMultiplier);
