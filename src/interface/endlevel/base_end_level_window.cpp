@@ -27,9 +27,10 @@ void BaseEndLevelWindow::ClaimAll() const {
 }
 
 void BaseEndLevelWindow::FlyCoins(float reward, Vector2 screenStart, Handle<Label> label, Action onEnded) {
-    const auto countDown = [label, left = reward](float share) mutable {
+    const auto countDown = [label, isInFull = label == coinText, left = reward](float share) mutable {
         left -= share;
-        if (label) label->SetText(ToCompactNumber(std::max(Round(left), 0.f)));
+        const float shown = std::max(Round(left), 0.f);
+        if (label) label->SetText(isInFull ? FormatNumber(shown, "0") : ToCompactNumber(shown));
     };
     const auto pay = [reward, onEnded = WhileAlive(std::move(onEnded))]() mutable {
         ProgressManager::SetCoinsCount(ProgressManager::CoinsCount() + reward);

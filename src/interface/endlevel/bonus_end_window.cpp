@@ -4,6 +4,7 @@
 #include "interface/widgets/buttons/custom_button.h"
 #include "publisher/facade/placements.h"
 #include "publisher/facade/quor_kit_controller.h"
+#include "meta/museum/super_creatures_room_controller.h"
 
 namespace game {
 
@@ -20,7 +21,9 @@ void BonusEndWindow::OnCreate() {
 void BonusEndWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
     BaseEndLevelWindow::Show(std::move(screenInfo));
     claimWithoutX3Button->Show();
-    bonusLevelName->SetText(QuorKitController::GetLocalizedString(BONUS_LEVEL_KEY));
+    if (!SuperCreaturesRoomController::IsSuperCreatureChosen()) {
+ bonusLevelName->SetText(QuorKitController::GetLocalizedString(BONUS_LEVEL_KEY));
+}
     multiplyText->SetText(std::to_string(RoundToInt(Info().coinsCount * static_cast<float>(adsMultiply))));
 }
 

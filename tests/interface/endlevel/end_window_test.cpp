@@ -182,6 +182,33 @@ TEST_F(EndWindowTest, ABonusLevelPaysItsRoundedCoinsOrThreeTimesThemForAnAd) {
     EXPECT_THAT(claims, ElementsAre(120));
 }
 
+TEST_F(EndWindowTest, TheNextStagesPriceIsABubbleOrABlockAndOnlyWithoutRareStates) {
+    for (const auto& [rareStates, wantsBubble] : {std::pair{0, true}, {0, false}, {1, true}, {1, false}}) {
+        ChangeGameSettings(fmt::format(R"({{"is_coin_roulette_available": 0, "is_rare_states_available": {}}})", rareStates));
+        EndLevelWindowInfo info;
+        info.isNeedShowNexStageBubble = wantsBubble;
+        if (window) window->Destroy();
+        Open(WindowType::WinScreen, info);
+        const auto bubble = harness::Peek<Handle<BaseAnimation>>(*window, "neededDnkCountBubbleShowHideAnimation");
+        const auto price = harness::Peek<Handle<Label>>(*window, "dnkCountForNextStateText");
+        EXPECT_EQ(bubble->IsShow(), rareStates == 0 && wantsBubble);
+        EXPECT_EQ(price->Owner().IsActiveInHierarchy(), rareStates == 0 && !wantsBubble);
+    }
+}
+
+TEST_F(EndWindowTest, TheBasesForFurtherEndWindowsFillInTheirLabels) {
+    auto info = std::make_shared<EndLevelWindowInfo>();
+    info->coinsCount = 1500;
+    auto& bonus = Spawn<BaseWindow>(
+        R"({"Label": {}, "BaseBonusBaseEndWindow": {"coinText": ".", "addedTextInCoins": "+"}})", &Windows().Owner());
+    bonus.Show(info);
+    EXPECT_EQ(TextOf(bonus, "coinText"), "+1500");
+
+    auto& lose = Spawn<BaseWindow>(R"({"Label": {}, "BaseLoseWindow": {"loseText": "."}})", &Windows().Owner());
+    lose.Show(info);
+    EXPECT_EQ(TextOf(lose, "loseText"), "LEVEL FAILED");
+}
+
 TEST_F(EndWindowTest, ARareWinOnlyShowsTheDnaThatIsStoredAlready) {
     RareWinWindowInfo info;
     info.evolutionState = EvolutionState::Dragon;

@@ -8,6 +8,8 @@
 #include "interface/hud/progress/progress_bar.h"
 #include "interface/hud/progress/progress_bar_stage.h"
 #include "interface/interface_test.h"
+#include "world/keys/chest_key_spawner.h"
+#include "engine/render/camera.h"
 
 namespace game {
 namespace {
@@ -66,13 +68,37 @@ TEST_F(GameWindowTest, APointerShowsOnlyWhileItsTargetIsOutOfSight) {
 }
 
 TEST_F(GameWindowTest, TheProgressBarMarksTheLevelsUpToTheCurrentOne) {
-    const std::pair<int, const char*> cases[] = {{0, "Xoo"}, {2, "xxX"}};
-    for (const auto& [chunk, dots] : cases) {
-        Launch("SampleScene", [chunk = chunk] { ProgressManager::SetChunkIndexInBranchesLogic(chunk); });
+    struct Case {
+        EvolutionState state;
+        int chunk;
+        const char* dots;
+    };
+    const Case cases[] = {
+        {EvolutionState::Bacteria, 0, "Xoo"},
+        {EvolutionState::Bacteria, 2, "xxX"},
+        {EvolutionState::Turtle, 1, "xXoo"},  // its bonus level is the fourth of its own
+    };
+    for (const Case& c : cases) {
+        Launch("SampleScene", [c] {
+            ProgressManager::SetEvolutionStateInBranch(c.state);
+            ProgressManager::SetChunkIndexInBranchesLogic(c.chunk);
+        });
         ASSERT_TRUE(Await(WindowType::GameScreen));
         Step();
-        EXPECT_EQ(Dots(), dots);
+        EXPECT_EQ(Dots(), c.dots);
     }
+}
+
+TEST_F(GameWindowTest, ALongRowOfDotsShrinksButItsPortraitsDoNot) {
+    AddContent("templates/wide_dot.json", R"({"extends": "hud/progress_dot", "UiRect": {"size": [400, 40]}})");
+    OpenLevel();
+    auto& bar = Spawn<ProgressBar>(
+        R"({"extends": "hud/progress_bar", "ProgressBar": {"progressBarStageTemplate": "@wide_dot"}})",
+        &WindowManager::Instance().Owner());
+    Step();
+    const auto row = harness::Peek<Handle<UiRect>>(bar, "uiRect");
+    EXPECT_NEAR(row->Width() * row->Owner().LocalScale().x, ProgressBar::MAX_BAR_WIDTH, 0.1f);
+    EXPECT_NEAR(row->Owner().Find("To")->WorldScale().x, bar.Owner().WorldScale().x, 0.001f);
 }
 
 TEST_F(GameWindowTest, AnAimLevelExplainsItselfFirst) {
@@ -118,6 +144,25 @@ TEST_F(GameWindowTest, AWonLevelIsClaimedByTouch) {
     ASSERT_TRUE(StepUntil([] { return !IsOpen(WindowType::WinScreen); }));
     EXPECT_GT(ProgressManager::CoinsCount(), before);
     EXPECT_TRUE(StepUntil([] { return IsOpen(WindowType::FadeOutScreen); }));
+}
+
+TEST_F(GameWindowTest, AClaimWithAKeyInHandLeadsToTheChestRoomAndNotToTheBoard) {
+    OpenLevel();
+    ChestKeySpawner::OnKeyPickUp.Raise();
+    WinLevel();
+    StepSeconds(1);
+    Drive("tap Claim");
+    ASSERT_TRUE(Await(WindowType::ChestScreen));
+    StepSeconds(3);
+    EXPECT_TRUE(IsOpen(WindowType::ChestScreen));
+    EXPECT_FALSE(IsOpen(WindowType::FadeOutScreen));
+}
+
+TEST_F(GameWindowTest, ALabelInTheWorldTurnsWithTheCamera) {
+    OpenLevel();
+    const SceneObject& label = Spawn(R"({"LookAtCamera": {"additionalEulerAngles": [10, 0, 0]}})");
+    Step(2);
+    EXPECT_NEAR(label.EulerAngles().x, Camera::Main()->Owner().EulerAngles().x + 10.f, 0.1f);
 }
 
 }  // namespace

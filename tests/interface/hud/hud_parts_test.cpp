@@ -9,6 +9,8 @@
 #include "interface/hud/world/score_canvas.h"
 #include "interface/interface_test.h"
 #include "world/keys/chest_key_spawner.h"
+#include "core/modes/bonus/bonus_level_controller.h"
+#include "engine/input/input.h"
 
 namespace game {
 namespace {
@@ -120,6 +122,27 @@ TEST_F(HudPartsTest, TheBonusIntroLocksInputUntilItsDelayOrItsEnd) {
         overlay.UpdateBonusLevelTime(seconds);
         EXPECT_EQ(TextOf(overlay, "timeText"), text);
     }
+}
+
+TEST_F(HudPartsTest, TheBonusTimerPulsesDuringAFeverAndHasASecondLook) {
+    auto& overlay = Add<BonusLevelUIController>("hud/bonus_overlay");
+    overlay.Init(Spawn("{}"));
+    const SceneObject& timer = *overlay.Owner().Find("Timer");
+    const auto isPulsing = [&] {
+        const Vector3 before = timer.LocalScale();
+        return StepUntil([&] { return timer.LocalScale() != before; }, 3.f);
+    };
+    EXPECT_FALSE(isPulsing());
+    BonusLevelController::OnFeverModeStart.Raise();
+    EXPECT_TRUE(isPulsing());
+    BonusLevelController::OnBonusLevelEnd.Raise();
+    EXPECT_FALSE(isPulsing());
+
+    EXPECT_FALSE(timer.Find("Coins")->IsActiveSelf());
+    Input::PostKey(Key::C, true);
+    Step();
+    EXPECT_TRUE(timer.Find("Coins")->IsActiveSelf());
+    EXPECT_FALSE(timer.Find("Icon")->IsActiveSelf());
 }
 
 TEST_F(HudPartsTest, AMissionFoldsUpReopensAndLeavesWhenComplete) {

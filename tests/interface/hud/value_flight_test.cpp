@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "interface/hud/flights/coin_animation.h"
 #include "interface/interface_test.h"
+#include "creatures/effects/effect_handler.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,39 @@ TEST_F(ValueFlightTest, ARewardFromTheWorldLandsOnTheIconOfItsBarAndCountsItUp) 
         EXPECT_FALSE(Windows().IsValueBarShown(index));
     }
     EXPECT_EQ(endings, 2);
+}
+
+TEST_F(ValueFlightTest, OnTheCanvasIconsLandOnTheBarOrLeaveItWhenInverse) {
+    const Vector3 point(200.f, 300.f, 0.f);
+    Windows().ShowValueBar(COINS_BAR_INDEX);
+    StepSeconds(1);
+    for (bool isInverse : {false, true}) {
+        const Vector3 end = isInverse ? point : ValueBarAt(COINS_BAR_INDEX).CoinPosition();
+        shares.clear();
+        Windows().StartValueCollectedAnimation(
+            point, 1, {.onEndFly = [this](float share) { shares.push_back(share); }},
+            {.isUiAnimation = true, .newCoinAnimationInfo = Icons(1), .isInverse = isInverse});
+        ASSERT_TRUE(StepUntil([this] { return !shares.empty(); }));
+        EXPECT_LT(Distance(Scenes::FindFirst<CoinAnimation>()->Owner().Position(), end), 1.f);
+        StepSeconds(1);
+        EXPECT_FALSE(TouchManager::IsInputLocked());
+    }
+}
+
+TEST_F(ValueFlightTest, TicketsCountTheirBarUpFromTheGivenStart) {
+    Windows().PlaySkipTicketAnimation(4, 3, Windows().Owner(), [this] { ++endings; });
+    EXPECT_EQ(BarText(SKIP_TICKETS_BAR_INDEX), "4");
+    ASSERT_TRUE(StepUntil([this] { return endings == 1; }));
+    EXPECT_EQ(BarText(SKIP_TICKETS_BAR_INDEX), "7");
+}
+
+TEST_F(ValueFlightTest, AnIncomeEffectIntervalOfZeroCountsAsOne) {
+    AddContent("templates/spark.json", R"({"EffectHandler": {}})");
+    auto& bar = Spawn<ValueBar>(R"({"UiRect": {}, "CoinBarWithEvent": {"animationUiRect": ".", "effectTransform": ".",
+                                    "valueIncomeEffectTemplate": "@spark", "spawnEffectEvery": 0}})");
+    const size_t before = Scenes::FindAll<EffectHandler>().size();
+    bar.ValueCollected();
+    EXPECT_EQ(Scenes::FindAll<EffectHandler>().size(), before + 1);
 }
 
 }  // namespace

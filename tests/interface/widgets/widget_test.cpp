@@ -14,6 +14,9 @@
 #include "interface/widgets/visit_card.h"
 #include "interface/windows/touch_manager.h"
 #include "support/engine_test.h"
+#include "interface/hud/bars/claim_button.h"
+#include "interface/widgets/fades/sprite_fade_component.h"
+#include "game_support/publisher.h"
 
 namespace game {
 
@@ -153,6 +156,27 @@ TEST_F(Widgets, AVisitCardShowsTheCoinsAgainstItsGoal) {
     card->Hide(true, false);
     StepSeconds(0.5f);
     EXPECT_FALSE(card);
+}
+
+TEST_F(Widgets, ASpriteFadeTurnsBackFromWhereItIs) {
+    auto& fade = Spawn<SpriteFadeComponent>(R"({"UiImage": {}, "SpriteFadeComponent": {"image": "."}})", &canvas);
+    const UiImage& image = *fade.Owner().GetComponent<UiImage>();
+    fade.SetSpriteEnabled(false);
+    StepSeconds(0.15f);
+    EXPECT_NEAR(image.Alpha(), 0.5f, 0.06f);
+    fade.SetSpriteEnabled(true);
+    StepSeconds(0.15f);
+    EXPECT_NEAR(image.Alpha(), 0.75f, 0.06f);
+}
+
+TEST_F(Widgets, ButtonsThatAnyScreenMayCarryWorkOnTheirOwn) {
+    StartPublisher();
+    auto& claim = Spawn<ClaimButton>(R"({"UiImage": {}, "Button": {}, "GDPRSettingsButton": {},
+        "ClaimButton": {"button": ".", "buttonText": "Caption"}, "children": {"Caption": {"Label": {}}}})", &canvas);
+    claim.SetText("25");
+    EXPECT_EQ(claim.Owner().GetComponentInChildren<Label>()->Text(), "25");
+    claim.GetButton().OnClick.Raise();
+    EXPECT_EQ(TakeNativeCalls("revokeGdprConsent").size(), 1u);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "interface/hud/fades/death_window.h"
 #include "interface/hud/fades/fade_out_window.h"
 #include "interface/interface_test.h"
+#include "engine/ui/inspection.h"
+#include "interface/hud/game/base_game_window.h"
 
 namespace game {
 namespace {
@@ -60,10 +62,13 @@ TEST_F(WindowManagerTest, SwitchingTheInterfaceBackOnRemovesOnlyItsOwnGroups) {
     Windows().ShowWindow(WindowType::LoseScreen);
     SceneObject& early = Windows().GetActiveWindow(WindowType::LoseScreen)->Owner();
     const Handle<CanvasGroup> own = early.AddComponent<CanvasGroup>();
+    StepSeconds(1);
+    ASSERT_FALSE(VisibleLabels().empty());
     Windows().SetIsNeedDisableUi(true);
     Windows().ShowWindow(WindowType::ReviveScreen);
     SceneObject& late = Windows().GetActiveWindow(WindowType::ReviveScreen)->Owner();
-    EXPECT_EQ(late.GetComponent<CanvasGroup>()->alpha, 0.f);
+    StepSeconds(1);
+    EXPECT_TRUE(VisibleLabels().empty());
 
     Windows().SetIsNeedDisableUi(false);
     Step();
@@ -81,6 +86,27 @@ TEST_F(WindowManagerTest, TheDeathCoverRespawnsOnceAndClosesByItself) {
     StepSeconds(3);
     EXPECT_EQ(steps, (Steps{"covered", "respawn", "uncovered", "closed"}));
     EXPECT_TRUE(Windows().ActiveWindows().empty());
+}
+
+TEST_F(WindowManagerTest, AHiddenWindowComesBackWithItsRecord) {
+    Windows().ShowWindow(WindowType::SettingsWindow, Noting("settings"));
+    StepSeconds(1);
+    Windows().GetActiveWindow(WindowType::SettingsWindow)->Hide({}, false);
+    StepSeconds(1);
+    Windows().ShowWindow(WindowType::SettingsWindow, Noting("ignored"));
+    Windows().ShowHiddenWindow(WindowType::SettingsWindow);
+    StepSeconds(1);
+    EXPECT_EQ(steps, (Steps{"settings shown", "settings hidden", "settings shown"}));
+    EXPECT_FALSE(TouchManager::IsInputLocked());
+}
+
+TEST_F(WindowManagerTest, ARestartWaitsForTheTransitionOnlyWhenAuthoredTo) {
+    BaseGameWindow::OnRestart.Add(this, [this](float seconds, bool) { steps.push_back(Format("{0}", seconds)); });
+    Spawn<BaseGameWindow>(R"({"BaseGameWindow": {"restartTime": 2, "isNeedUseTransition": true}})").RestartButton_OnClick();
+    Spawn<BaseGameWindow>(R"({"BaseGameWindow": {"restartTime": 1}})").RestartButton_OnClick();
+    StepSeconds(3);
+    EXPECT_EQ(steps, (Steps{"1", "2"}));
+    EXPECT_FALSE(TouchManager::IsInputLocked());
 }
 
 }  // namespace

@@ -11,10 +11,15 @@ namespace {
 
 Global<std::uint64_t> structureVersion;
 
-void EnterGroup(CanvasContents::Surroundings& surroundings, const CanvasGroup* group) {
-    if (!group || !group->IsEnabled()) return;
-    surroundings.alpha *= Clamp01(group->alpha);
-    surroundings.catchesTouches = surroundings.catchesTouches && group->catchesTouches;
+// Every group on the object of `first` counts.
+void EnterGroup(CanvasContents::Surroundings& surroundings, const CanvasGroup* first) {
+    if (!first) return;
+    for (const auto& component : first->Owner().Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group || !group->IsEnabled()) continue;
+        surroundings.alpha *= Clamp01(group->alpha);
+        surroundings.catchesTouches = surroundings.catchesTouches && group->catchesTouches;
+    }
 }
 
 void EnterClip(CanvasContents::Surroundings& surroundings, const RectClip* clip) {

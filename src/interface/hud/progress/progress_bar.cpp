@@ -14,7 +14,7 @@ REGISTER(ProgressBar);
 
 void ProgressBar::OnStart() {
     const ProgressStage stage = GetCurrentStage();
-    const std::optional<int> bonusDot = FindBonusDot();
+    const BonusDot bonusDot = FindBonusDot();
     UpdateVisual(stage, bonusDot);
     if (isOnWinWindow) CompleteLevel(stage, bonusDot);
 }
@@ -29,23 +29,30 @@ ProgressStage ProgressBar::GetCurrentStage() {
             .amountOfCompleted = completed + 1};
 }
 
-std::optional<int> ProgressBar::FindBonusDot() {
+ProgressBar::BonusDot ProgressBar::FindBonusDot() {
     if (!AbTestController::IsBonusLevelAvailable()) return {};
     CustomGenerator& road = *CustomGenerator::Instance();
     const int bonusIndex = road.GetBonusLevelIndexForState(road.CurrentEvolutionState());
     if (bonusIndex < 0 || bonusIndex < road.CurrentChunkIndex()) return {};
-    return bonusIndex + 1;
+
+    const auto& chunks = road.GetChunksByEvolutionState(road.CurrentEvolutionState());
+    const bool isOwnLevel = bonusIndex < std::ssize(chunks) && chunks[bonusIndex]->GetChunkType() == ChunkType::Bonus;
+    return {.number = bonusIndex + 1, .isExtra = !isOwnLevel};
 }
 
-void ProgressBar::UpdateVisual(const ProgressStage& stage, std::optional<int> bonusDot) {
-    const int dotCount = stage.amountOfLevels - 1 + (bonusDot ? 1 : 0);
+int ProgressBar::MarkedCount(const ProgressStage& stage, BonusDot bonusDot) {
+    const bool hasPassedExtraDot = bonusDot.isExtra && stage.amountOfCompleted >= bonusDot.number;
+    return stage.amountOfCompleted + (hasPassedExtraDot ? 1 : 0);
+}
+
+void ProgressBar::UpdateVisual(const ProgressStage& stage, BonusDot bonusDot) {
+    const int dotCount = stage.amountOfLevels - 1 + (bonusDot.isExtra ? 1 : 0);
     for (int number = 1; number <= dotCount; ++number) {
         ProgressBarStage& dot = Instantiate(*progressBarStageTemplate, &uiRect->Owner());
-        if (number == bonusDot) dot.SetBonus();
+        if (number == bonusDot.number) dot.SetBonus();
         progressBarStages.emplace_back(dot);
     }
-    const bool hasReachedBonus = bonusDot && stage.amountOfCompleted >= *bonusDot;
-    MarkDots(stage.amountOfCompleted + (hasReachedBonus ? 1 : 0), true);
+    MarkDots(MarkedCount(stage, bonusDot), true);
     if (dotCount > 0) progressBarStages[Clamp(stage.amountOfCompleted, 1, dotCount) - 1]->SetCurrent2();
 
     const EvolutionStateManager& states = EvolutionStateManager::Instance();
@@ -56,9 +63,8 @@ void ProgressBar::UpdateVisual(const ProgressStage& stage, std::optional<int> bo
     ScaleDownForBigAmountOfStages();
 }
 
-void ProgressBar::CompleteLevel(const ProgressStage& stage, std::optional<int> bonusDot) {
-    const bool hasPassedBonus = bonusDot && stage.amountOfCompleted >= *bonusDot;
-    const int doneCount = stage.amountOfCompleted + (hasPassedBonus ? 1 : 0);
+void ProgressBar::CompleteLevel(const ProgressStage& stage, BonusDot bonusDot) {
+    const int doneCount = MarkedCount(stage, bonusDot);
     for (const auto& dot : progressBarStages) {
         if (dot->IsBonusStage()) dot->ShowCoinsReward(false);
     }

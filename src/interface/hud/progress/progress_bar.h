@@ -33,10 +33,15 @@ public:
 private:
     void OnStart() override;
     static ProgressStage GetCurrentStage();
-    // The dot, counting from 1, of a bonus level that still lies ahead.
-    static std::optional<int> FindBonusDot();
-    void UpdateVisual(const ProgressStage& stage, std::optional<int> bonusDot);
-    void CompleteLevel(const ProgressStage& stage, std::optional<int> bonusDot);
+    // The dot of a bonus level that still lies ahead.
+    struct BonusDot {
+        int number = 0;        // counting from 1; 0 for none
+        bool isExtra = false;  // the bonus level is not one of the state's own levels
+    };
+    static BonusDot FindBonusDot();
+    static int MarkedCount(const ProgressStage& stage, BonusDot bonusDot);
+    void UpdateVisual(const ProgressStage& stage, BonusDot bonusDot);
+    void CompleteLevel(const ProgressStage& stage, BonusDot bonusDot);
     void MarkDots(int count, bool isImmediately);
     void ScaleDownForBigAmountOfStages();
 
