@@ -14,6 +14,7 @@
 #include "interface/hud/game/skip_button.h"
 #include "interface/windows/window_manager.h"
 #include "world/keys/chest_key_spawner.h"
+#include "publisher/config/remote_config_manager.h"
 
 namespace harness {
 
@@ -68,8 +69,8 @@ Action OpenInsteadOfTheHud(WindowType type, std::function<void(Info&)> fill) {
     };
 }
 
-Action OpenWin(int wonLevels) {
-    return OpenInsteadOfTheHud<EndLevelWindowInfo>(WindowType::WinScreen, [wonLevels](auto& info) {
+Action OpenWin(int wonLevels, bool hasPriceBubble = true) {
+    return OpenInsteadOfTheHud<EndLevelWindowInfo>(WindowType::WinScreen, [=](auto& info) {
         ProgressManager::SetSummaryLastCompletedLevel(wonLevels);
         ProgressManager::SetCoinsCount(1250.f);
         ProgressManager::SetDnkCount(48);
@@ -77,8 +78,19 @@ Action OpenWin(int wonLevels) {
         info.coinsCount = 120.f;
         info.addedDnkCount = 8;
         info.dnkAdsMultiplier = 3;
-        info.isNeedShowNexStageBubble = true;
+        info.isNeedShowNexStageBubble = hasPriceBubble;
     });
+}
+
+// Without the roulette and the rare states, the window has its own coin buttons and names the next stage's price.
+Action OpenPlainWin(bool hasPriceBubble) {
+    return [open = OpenWin(7, hasPriceBubble)] {
+        RemoteConfig config = RemoteConfigManager::Instance().Config();
+        config.game_settings.is_coin_roulette_available = 0;
+        config.game_settings.is_rare_states_available = 0;
+        RemoteConfigManager::Instance().ConfigInitialized(ToJson(config));
+        open();
+    };
 }
 
 void FillRareWin(RareWinWindowInfo& info) {
@@ -92,9 +104,12 @@ const WindowSamples LEVEL_SAMPLES{
     {"level_aim", "SampleScene", ShowAimPopup},
     {"level_bonus", "SampleScene", ShowBonusOverlay, {}, 1.f},
     {"level_death", "SampleScene", [] { WindowManager::Instance().ShowWindow(WindowType::DeathScreen); }, {}, 0.8f},
+    {"level_fade_out", "SampleScene", [] { WindowManager::Instance().ShowWindow(WindowType::FadeOutScreen); }, {}, 0.2f},
     {"level_win_first", "SampleScene", OpenWin(1)},
     {"level_win", "SampleScene", OpenWin(7)},
     {"level_win_gift", "SampleScene", OpenWin(60)},
+    {"level_win_price_bubble", "SampleScene", OpenPlainWin(true)},
+    {"level_win_price_block", "SampleScene", OpenPlainWin(false)},
     {"level_bonus_end", "SampleScene",
      OpenInsteadOfTheHud<BonusEndWindowInfo>(WindowType::BonusScreen, [](auto& info) { info.coinsCount = 40.f; })},
     {"level_rare_win", "SampleScene", OpenInsteadOfTheHud<RareWinWindowInfo>(WindowType::RareWinScreen, FillRareWin)},

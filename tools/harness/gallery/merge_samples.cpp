@@ -61,6 +61,8 @@ const WindowSamples MERGE_WINDOWS{
     PopupSample("merge_offline", WindowType::OfflineWindow),
     PopupSample("merge_chest", WindowType::MergeChestWindow),
     PopupSample("merge_restart", WindowType::RestartWindow),
+    PopupSample("merge_debug", WindowType::DebugScreen),
+    PopupSample("merge_settings", WindowType::SettingsWindow),
     {.name = "merge_endgame",
      .scene = std::string(MERGE_SCENE_NAME),
      .open = {},
