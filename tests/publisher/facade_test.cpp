@@ -122,5 +122,15 @@ TEST_F(PublisherFacade, AnAdButtonCountsDownAndPollsOnceASecondWhileItsAdIsNotRe
     EXPECT_THAT(VisibleTexts(), IsEmpty());
 }
 
+TEST_F(PublisherFacade, TellsAnAdsResultOnlyToThoseWhoListenedWhenItWasAskedFor) {
+    Launch();
+    Texts heard;
+    QuorKitController::OnRewardClose.Add(this, [&] { heard.push_back("early"); });
+    QuorKitController::ShowRewarded("ad_rewarded_skip", [&](bool) { heard.push_back("caller"); });
+    QuorKitController::OnRewardClose.Add(this, [&] { heard.push_back("late"); });
+    StepSeconds(4.f);
+    EXPECT_THAT(heard, ElementsAre("caller", "early"));
+}
+
 }  // namespace
 }  // namespace game

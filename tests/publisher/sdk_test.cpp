@@ -4,6 +4,7 @@
 #include "publisher/facade/quor_kit_controller.h"
 #include "publisher/loopback_server.h"
 #include "publisher/publisher_test.h"
+#include "publisher/sdk/bridge/qgs_bridge.h"
 #include "publisher/sdk/bridge/qk_bridge_manager.h"
 #include "publisher/sdk/bridge/quor_kit_bridge_callbacks.h"
 #include "publisher/sdk/qk_manager.h"
@@ -184,6 +185,32 @@ TEST_F(PublisherSdk, ACountdownOfNoLengthLeadsStraightToTheAd) {
     }
     Step();
     EXPECT_TRUE(NativeCard::IsUp());
+}
+
+TEST_F(PublisherSdk, KnowsWhichPlacesAreSwitchedOff) {
+    Launch(R"({"interstitials": true})", R"({"ads_places": [{"place": "shut", "status": "off"}]})");
+    QKManager& sdk = QKManager::Instance();
+    EXPECT_FALSE(sdk.IsRewardedPlacementAvailable("shut"));
+    EXPECT_TRUE(sdk.IsRewardedPlacementAvailable("unlisted"));
+    EXPECT_FALSE(sdk.IsInterstitialAvailable("shut", 0));
+    StepSeconds(1.f);
+    EXPECT_TRUE(sdk.IsInterstitialAvailable("unlisted", 0));
+}
+
+TEST_F(PublisherSdk, PassesFreeDataToTheNativePartAndAnswersLiveRequestsOnTheMainThread) {
+    Launch();
+    QGSBridge::SetExternalData("score", {{"best", 7}});
+    EXPECT_THAT(TakeNativeCalls("setExternalData"), ElementsAre(R"(setExternalData("score","{\"best\":7}"))"));
+    EXPECT_EQ(QGSBridge::DeserializeData("score", "[7]"), Json::array({7}));
+    EXPECT_EQ(QGSBridge::DeserializeData("score", "no json"), Json("no json"));
+    EXPECT_TRUE(QGSBridge::DeserializeData("score", "").is_null());
+
+    std::optional<std::thread::id> answeredOn;
+    QKBridgeManager::RequestLiveServer("news", "{}",
+                                       [&](const std::string&) { answeredOn = std::this_thread::get_id(); });
+    EXPECT_FALSE(answeredOn);
+    Step();
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "publisher/auth/bridges/game_center_bridge.h"
 #include "publisher/auth/bridges/gpgs_bridge.h"
 #include "publisher/auth/quor_auth_manager.h"
 #include "publisher/auth/quor_auth_routine_runner.h"
 #include "publisher/publisher_test.h"
+#include "publisher/sdk/qk_ui_manager.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,27 @@ TEST_F(SignIn, AFailuresCallbackMayTryAgain) {
     QuorAuthManager::Authenticate(askThePlayer, false);
     Step(2);
     EXPECT_EQ(second.AuthType, PlatformAuthType::Interactive);
+}
+
+TEST_F(SignIn, WaitsToBeAskedWhenItIsNotAutomatic) {
+    for (const bool isAutomatic : {true, false}) {
+        AddContent("assets/QuorKit/QuorAuthConfig.json",
+                   Json{{"class", "QuorAuthSettings"}, {"autoLogin", isAutomatic}, {"enableAndroid", true}}.dump());
+        Boot("Silent");
+        EXPECT_EQ(TakeEvents("pauth_started").size(), isAutomatic ? 1u : 0u);
+        QKUiManager::Instance().StartRoutine(QuorAuthManager::Authenticate());
+        Step(3);
+        EXPECT_EQ(TakeEvents("pauth_started").size(), isAutomatic ? 0u : 1u);
+        EXPECT_TRUE(QuorAuthManager::IsAuthenticated());
+    }
+}
+
+TEST_F(SignIn, TheOtherPlatformsServiceRefusesAtOnce) {
+    std::vector<int> codes;
+    const SignInHandlers handlers{.onFailed = [&](int code, const std::string&) { codes.push_back(code); }};
+    GameCenterBridge::Authenticate(handlers, true);
+    GameCenterBridge::ShowAuthUI(handlers);
+    EXPECT_THAT(codes, ElementsAre(-999, -999));
 }
 
 TEST_F(SignIn, TheAccountButtonFollowsTheConfigurationAndTheLogIn) {

@@ -2,9 +2,9 @@
 
 #include "engine/ui/ui.h"
 #include "interface/widgets/buttons/custom_button.h"
+#include "meta/museum/super_creatures_room_controller.h"
 #include "publisher/facade/placements.h"
 #include "publisher/facade/quor_kit_controller.h"
-#include "meta/museum/super_creatures_room_controller.h"
 
 namespace game {
 
@@ -22,8 +22,8 @@ void BonusEndWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
     BaseEndLevelWindow::Show(std::move(screenInfo));
     claimWithoutX3Button->Show();
     if (!SuperCreaturesRoomController::IsSuperCreatureChosen()) {
- bonusLevelName->SetText(QuorKitController::GetLocalizedString(BONUS_LEVEL_KEY));
-}
+        bonusLevelName->SetText(QuorKitController::GetLocalizedString(BONUS_LEVEL_KEY));
+    }
     multiplyText->SetText(std::to_string(RoundToInt(Info().coinsCount * static_cast<float>(adsMultiply))));
 }
 

@@ -46,9 +46,10 @@ void QuorKitController::HideBanner() {
 }
 
 void QuorKitController::ShowRewarded(std::string_view place, std::function<void(bool)> onCloseCallback) {
-    QuorKit::showRewarded(place, [callback = std::move(onCloseCallback)](bool isRewarded) {
+    const auto tellListeners = OnRewardClose.PresentListeners();
+    QuorKit::showRewarded(place, [callback = std::move(onCloseCallback), tellListeners](bool isRewarded) {
         if (callback) Guarded([&] { callback(isRewarded); });
-        OnRewardClose.Raise(isRewarded);
+        tellListeners(isRewarded);
     });
 }
 bool QuorKitController::IsRewardedAvailable(std::string_view place) {

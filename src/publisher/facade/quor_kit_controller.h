@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "publisher/facade/placements.h"
+#include "publisher/facade/reward_close_event.h"
 #include "publisher/sdk/analytics_types.h"
 #include "publisher/sdk/localization/text_value.h"
 
@@ -32,7 +33,7 @@ public:
     static bool IsRewardedAvailable(std::string_view place);
     static std::string_view AvailableStringForRewarded(std::string_view place);
     // After the caller's own callback, whatever the result.
-    static inline Event<bool> OnRewardClose;
+    static inline RewardCloseEvent OnRewardClose;
 
     // Without `canResend`, a level number that was started last and not completed is not reported again.
     static void TrackLevelStarted(int levelNumber, bool canResend, std::string_view tag);

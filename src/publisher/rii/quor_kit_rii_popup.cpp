@@ -29,7 +29,10 @@ REGISTER(QuorKitRiiPopup);
 QuorKitRiiPopup& QuorKitRiiPopup::GetInstance() {
     if (instance) return *instance;
     const SceneObject* original = QuorKitAssets::Template(&QuorKitAssets::riiPopup);
-    if (!original) throw std::logic_error("QuorKit RII popup template is not configured.");
+    if (!original) {
+        QuorKitDebug::LogError("RII popup template is not configured.");
+        throw std::logic_error("QuorKit RII popup template is not configured.");
+    }
 
     instance = QKUtils::FindComponentOnRootObjects<QuorKitRiiPopup>();
     if (!instance) instance = Instantiate(*original).GetComponent<QuorKitRiiPopup>();

@@ -122,6 +122,14 @@ bool QKManager::IsRewardedAvailable(std::string_view place) {
     return debugService.RewardedDisabled || SdkAds().IsRewardedAvailable(place);
 }
 
+bool QKManager::IsRewardedPlacementAvailable(std::string_view place) const {
+    return SdkAds().IsRewardedPlacementAvailable(place);
+}
+
+bool QKManager::IsInterstitialAvailable(std::string_view place, int countdown) {
+    return SdkAds().IsInterstitialAvailable(place, countdown);
+}
+
 void QKManager::ShowRewarded(std::string_view place, std::function<void(bool)> onClose) {
     if (!debugService.RewardedDisabled) return SdkAds().ShowRewarded(place, std::move(onClose));
     if (onClose) onClose(true);
@@ -132,14 +140,19 @@ bool QKManager::ShowInterstitial(std::string_view place, Action onClose) {
         if (onClose) onClose();
         return true;
     }
-    if (IsRiiForcedForPlacement(place))
-        return SdkAds().ShowInterstitialOrRewarded(place, 0, {}, std::move(onClose), true);
+    if (IsRiiForcedForPlacement(place)) return ShowInterstitialOrRewarded(place, 0, {}, std::move(onClose), true);
     return SdkAds().ShowInterstitial(place, std::move(onClose));
 }
 
 bool QKManager::ShowInterstitialWithTimerPopUp(std::string_view place, int countdown, Action onShow, Action onClose) {
     if (debugService.InterstitialDisabled) return ShowInterstitial(place, std::move(onClose));
     return SdkAds().ShowInterstitialWithTimerPopUp(place, countdown, std::move(onShow), std::move(onClose));
+}
+
+bool QKManager::ShowInterstitialOrRewarded(std::string_view place, int countdown, RiiStateHandler onStateChanged,
+                                           Action onClose, bool fromInter) {
+    return SdkAds().ShowInterstitialOrRewarded(place, countdown, std::move(onStateChanged), std::move(onClose),
+                                               fromInter);
 }
 
 bool QKManager::IsRiiForcedForPlacement(std::string_view place) const {

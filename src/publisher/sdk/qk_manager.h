@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publisher/rii/rii_states.h"
 #include "publisher/sdk/analytics_types.h"
 #include "publisher/sdk/quor_kit_config.h"
 #include "publisher/sdk/runtime_info.h"
@@ -48,10 +49,16 @@ public:
     void ShowBanner();
     void HideBanner();
     bool IsRewardedAvailable(std::string_view place);
+    // False only for a place that the configuration has switched off.
+    bool IsRewardedPlacementAvailable(std::string_view place) const;
+    bool IsInterstitialAvailable(std::string_view place, int countdown);
     void ShowRewarded(std::string_view place, std::function<void(bool)> onClose);
     bool ShowInterstitial(std::string_view place, Action onClose);
     // Behind a countdown, if the configuration wants one. With a `countdown` of 0 it also gives the seconds.
     bool ShowInterstitialWithTimerPopUp(std::string_view place, int countdown, Action onShow, Action onClose);
+    // Offers a reward for watching an ad; `fromInter` tells that the offer stands in for an interstitial.
+    bool ShowInterstitialOrRewarded(std::string_view place, int countdown, RiiStateHandler onStateChanged,
+                                    Action onClose, bool fromInter);
     // Whether a reward is offered in place of this interstitial.
     bool IsRiiForcedForPlacement(std::string_view place) const;
 

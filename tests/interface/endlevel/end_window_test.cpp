@@ -184,7 +184,8 @@ TEST_F(EndWindowTest, ABonusLevelPaysItsRoundedCoinsOrThreeTimesThemForAnAd) {
 
 TEST_F(EndWindowTest, TheNextStagesPriceIsABubbleOrABlockAndOnlyWithoutRareStates) {
     for (const auto& [rareStates, wantsBubble] : {std::pair{0, true}, {0, false}, {1, true}, {1, false}}) {
-        ChangeGameSettings(fmt::format(R"({{"is_coin_roulette_available": 0, "is_rare_states_available": {}}})", rareStates));
+        ChangeGameSettings(
+            fmt::format(R"({{"is_coin_roulette_available": 0, "is_rare_states_available": {}}})", rareStates));
         EndLevelWindowInfo info;
         info.isNeedShowNexStageBubble = wantsBubble;
         if (window) window->Destroy();

@@ -2,6 +2,7 @@
 
 #include "core/progress/progress_manager.h"
 #include "creatures/creature/creature.h"
+#include "engine/render/camera.h"
 #include "game_support/level_test.h"
 #include "interface/hud/game/enemy_pointer.h"
 #include "interface/hud/game/object_aim_popup.h"
@@ -9,7 +10,6 @@
 #include "interface/hud/progress/progress_bar_stage.h"
 #include "interface/interface_test.h"
 #include "world/keys/chest_key_spawner.h"
-#include "engine/render/camera.h"
 
 namespace game {
 namespace {

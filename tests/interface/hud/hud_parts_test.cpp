@@ -1,5 +1,7 @@
+#include "core/modes/bonus/bonus_level_controller.h"
 #include "core/progress/progress_manager.h"
 #include "creatures/creature/creature.h"
+#include "engine/input/input.h"
 #include "interface/endlevel/announcer.h"
 #include "interface/hud/game/bonus_level_ui_controller.h"
 #include "interface/hud/game/enemy_pointer.h"
@@ -9,8 +11,6 @@
 #include "interface/hud/world/score_canvas.h"
 #include "interface/interface_test.h"
 #include "world/keys/chest_key_spawner.h"
-#include "core/modes/bonus/bonus_level_controller.h"
-#include "engine/input/input.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include <numeric>
 
+#include "creatures/effects/effect_handler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "interface/hud/flights/coin_animation.h"
 #include "interface/interface_test.h"
-#include "creatures/effects/effect_handler.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,12 @@
 #include "engine/render/model_renderer.h"
 #include "engine/storage/store.h"
 #include "engine/ui/ui.h"
+#include "game_support/publisher.h"
 #include "harness/drive/driver.h"
+#include "interface/hud/bars/claim_button.h"
 #include "interface/widgets/buttons/custom_button.h"
 #include "interface/widgets/fades/fade_out_ui.h"
+#include "interface/widgets/fades/sprite_fade_component.h"
 #include "interface/widgets/fitting/tablet_canvas_scaler.h"
 #include "interface/widgets/fitting/text_size_limiter.h"
 #include "interface/widgets/labels/string_3d.h"
@@ -14,9 +17,6 @@
 #include "interface/widgets/visit_card.h"
 #include "interface/windows/touch_manager.h"
 #include "support/engine_test.h"
-#include "interface/hud/bars/claim_button.h"
-#include "interface/widgets/fades/sprite_fade_component.h"
-#include "game_support/publisher.h"
 
 namespace game {
 
@@ -172,7 +172,8 @@ TEST_F(Widgets, ASpriteFadeTurnsBackFromWhereItIs) {
 TEST_F(Widgets, ButtonsThatAnyScreenMayCarryWorkOnTheirOwn) {
     StartPublisher();
     auto& claim = Spawn<ClaimButton>(R"({"UiImage": {}, "Button": {}, "GDPRSettingsButton": {},
-        "ClaimButton": {"button": ".", "buttonText": "Caption"}, "children": {"Caption": {"Label": {}}}})", &canvas);
+        "ClaimButton": {"button": ".", "buttonText": "Caption"}, "children": {"Caption": {"Label": {}}}})",
+                                     &canvas);
     claim.SetText("25");
     EXPECT_EQ(claim.Owner().GetComponentInChildren<Label>()->Text(), "25");
     claim.GetButton().OnClick.Raise();

@@ -1,8 +1,8 @@
+#include "engine/ui/inspection.h"
 #include "interface/hud/fades/death_window.h"
 #include "interface/hud/fades/fade_out_window.h"
-#include "interface/interface_test.h"
-#include "engine/ui/inspection.h"
 #include "interface/hud/game/base_game_window.h"
+#include "interface/interface_test.h"
 
 namespace game {
 namespace {
@@ -102,7 +102,8 @@ TEST_F(WindowManagerTest, AHiddenWindowComesBackWithItsRecord) {
 
 TEST_F(WindowManagerTest, ARestartWaitsForTheTransitionOnlyWhenAuthoredTo) {
     BaseGameWindow::OnRestart.Add(this, [this](float seconds, bool) { steps.push_back(Format("{0}", seconds)); });
-    Spawn<BaseGameWindow>(R"({"BaseGameWindow": {"restartTime": 2, "isNeedUseTransition": true}})").RestartButton_OnClick();
+    Spawn<BaseGameWindow>(R"({"BaseGameWindow": {"restartTime": 2, "isNeedUseTransition": true}})")
+        .RestartButton_OnClick();
     Spawn<BaseGameWindow>(R"({"BaseGameWindow": {"restartTime": 1}})").RestartButton_OnClick();
     StepSeconds(3);
     EXPECT_EQ(steps, (Steps{"1", "2"}));

@@ -13,8 +13,8 @@
 #include "interface/hud/game/object_aim_popup.h"
 #include "interface/hud/game/skip_button.h"
 #include "interface/windows/window_manager.h"
-#include "world/keys/chest_key_spawner.h"
 #include "publisher/config/remote_config_manager.h"
+#include "world/keys/chest_key_spawner.h"
 
 namespace harness {
 
@@ -104,7 +104,11 @@ const WindowSamples LEVEL_SAMPLES{
     {"level_aim", "SampleScene", ShowAimPopup},
     {"level_bonus", "SampleScene", ShowBonusOverlay, {}, 1.f},
     {"level_death", "SampleScene", [] { WindowManager::Instance().ShowWindow(WindowType::DeathScreen); }, {}, 0.8f},
-    {"level_fade_out", "SampleScene", [] { WindowManager::Instance().ShowWindow(WindowType::FadeOutScreen); }, {}, 0.2f},
+    {"level_fade_out",
+     "SampleScene",
+     [] { WindowManager::Instance().ShowWindow(WindowType::FadeOutScreen); },
+     {},
+     0.2f},
     {"level_win_first", "SampleScene", OpenWin(1)},
     {"level_win", "SampleScene", OpenWin(7)},
     {"level_win_gift", "SampleScene", OpenWin(60)},

@@ -6,6 +6,12 @@ namespace game {
 
 REGISTER(CustomizableRewardText);
 
+std::vector<RCRiiRewardTextPatternDTO> CustomizableRewardText::DefaultTextPatterns() {
+    std::vector<RCRiiRewardTextPatternDTO> patterns;
+    for (const QKRiiRewardType type : EnumValues<QKRiiRewardType>()) patterns.push_back({type, "", "{localization}"});
+    return patterns;
+}
+
 void CustomizableRewardText::SetReward(const RCRiiRewardItemDTO& newReward) {
     reward = newReward;
     RefreshText();

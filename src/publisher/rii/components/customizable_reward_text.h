@@ -11,11 +11,13 @@ public:
     RCRiiBlockConfigDTO ExportConfig() const override;
 
 private:
+    static std::vector<RCRiiRewardTextPatternDTO> DefaultTextPatterns();
+
     void ApplyInternal(const RCRiiBlockConfigDTO& config) override;
     void RefreshText();
 
     std::string textPattern = "{localization}";  // for the types that have none of their own
-    std::vector<RCRiiRewardTextPatternDTO> textPatterns;
+    std::vector<RCRiiRewardTextPatternDTO> textPatterns = DefaultTextPatterns();
 
     std::optional<RCRiiRewardItemDTO> reward;
     std::optional<RCRiiTextConfigDTO> configuredText;
