@@ -24,7 +24,7 @@ protected:
     SceneObject& ShowWithLayout(std::string_view popupLayout) {
         Launch();
         ChangeGameSettings(fmt::format(R"({{"rii_config_ui": {{"popup": {}}}}})", popupLayout));
-        QuorKitInternal::AdsManager::Instance().ShowInterstitialOrRewarded("here", 5, {}, {}, false);
+        QKManager::Instance().ShowInterstitialOrRewarded("here", 5, {}, {}, false);
         Step(2);
         return *Handle(QuorKitRiiPopup::GetInstance().Owner().Find("Full/Box"));
     }
@@ -92,7 +92,7 @@ TEST_F(RewardOffer, AnOfferOfItsOwnShrinksToAnIconAndRunsOutWhileTheGameIsPaused
     Spawn(R"({"EventSystem": {}})");
     std::vector<QKRiiPopupState> states;
     const auto noteState = [&](QKRiiPopupState state) { states.push_back(state); };
-    QuorKitInternal::AdsManager::Instance().ShowInterstitialOrRewarded("here", 5, noteState, countClose, false);
+    QKManager::Instance().ShowInterstitialOrRewarded("here", 5, noteState, countClose, false);
     Step();
     Tap("Minified");
     Tap("Decline/Button");
@@ -189,6 +189,20 @@ TEST_F(RewardOffer, PutsRewardsIntoWords) {
         {{.localization_code = "rii_watch"}, "{localization} {$promo_ad} {$nothing} {$", "Watch Ad nothing {$"},
     };
     for (const auto& [reward, pattern, expected] : cases) EXPECT_EQ(FormatRewardText(reward, pattern), expected);
+}
+
+TEST_F(RewardOffer, ConfirmsARewardOfAnUnknownTypeButNotOneThatCannotBeRead) {
+    Launch();
+    auto& ads = QuorKitInternal::AdsManager::Instance();
+    ads.OnRewardInsteadInterstitialReceived(R"({"type": 0, "amount": "many"})");
+    Step();
+    EXPECT_THAT(TakeEvents("qk_rii_error"), ElementsAre("qk_rii_error Failed to parse RII reward data."));
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
+
+    ads.OnRewardInsteadInterstitialReceived(R"({"type": 12, "amount": 3})");
+    Step();
+    EXPECT_THAT(TakeEvents("qk_rii_error"), IsEmpty());
+    EXPECT_THAT(VisibleTexts(), Contains("You got"));
 }
 
 }  // namespace

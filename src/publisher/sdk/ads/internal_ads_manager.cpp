@@ -1,5 +1,7 @@
 #include "publisher/sdk/ads/internal_ads_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/time/clock.h"
 #include "publisher/config/remote_config_manager.h"
 #include "publisher/rii/countdown/quor_kit_interstitial_circle_popup.h"
@@ -25,6 +27,15 @@ void TakeAndCall(Callback& kept, Arguments... arguments) {
 
 RCRiiUiConfigDTO GetRiiUiConfig() {
     return RemoteConfigManager::Instance().Config().game_settings.RiiUiConfig();
+}
+
+// A newer native part may know more types of reward. They count as Empty.
+std::optional<RCRiiRewardItemDTO> ReadReward(std::string_view rewardData) {
+    Json reward;
+    if (!ParseJson(rewardData, reward) || !reward.is_object()) return std::nullopt;
+    const Json type = reward.value("type", Json());
+    if (type.is_number_integer() && (type < 0 || type > static_cast<int>(QKRiiRewardType::Empty))) reward.erase("type");
+    return FromJson<RCRiiRewardItemDTO>(DumpJson(reward));
 }
 
 // The other kinds are the native part's own to grant.
@@ -132,7 +143,7 @@ void AdsManager::OnRewardInsteadInterstitialUiStart(QKRiiUiState type, int durat
                                                     bool fromInter) {
     if (type == QKRiiUiState::SkipNotification) return ShowRiiSkipNotification();
 
-    const auto reward = FromJson<RCRiiRewardItemDTO>(rewardData);
+    const auto reward = ReadReward(rewardData);
     if (!reward) HandleError("Failed to parse RII UI reward data.", rewardData);
     QuorKitRiiPopup::Show({.reward = reward.value_or(RCRiiRewardItemDTO()),
                            .seconds = static_cast<float>(duration),
@@ -143,7 +154,7 @@ void AdsManager::OnRewardInsteadInterstitialUiStart(QKRiiUiState type, int durat
 }
 
 void AdsManager::OnRewardInsteadInterstitialReceived(std::string_view rewardData) {
-    const auto reward = FromJson<RCRiiRewardItemDTO>(rewardData);
+    const auto reward = ReadReward(rewardData);
     if (!reward) return HandleError("Failed to parse RII reward data.", rewardData);
     if (IsForTheGameToGrant(reward->RewardType())) {
         QuorKitConfig::onAdRewardReceived.Raise(
