@@ -93,6 +93,11 @@ Action OpenPlainWin(bool hasPriceBubble) {
     };
 }
 
+void FillBonusEnd(BonusEndWindowInfo& info) {
+    WindowManager::Instance().ShowValueBar(COINS_BAR_INDEX);
+    info.coinsCount = 40.f;
+}
+
 void FillRareWin(RareWinWindowInfo& info) {
     info.evolutionState = EvolutionState::Dragon;
     info.dnkCountForCompleteRareState = 50;
@@ -115,7 +120,7 @@ const WindowSamples LEVEL_SAMPLES{
     {"level_win_price_bubble", "SampleScene", OpenPlainWin(true)},
     {"level_win_price_block", "SampleScene", OpenPlainWin(false)},
     {"level_bonus_end", "SampleScene",
-     OpenInsteadOfTheHud<BonusEndWindowInfo>(WindowType::BonusScreen, [](auto& info) { info.coinsCount = 40.f; })},
+     OpenInsteadOfTheHud<BonusEndWindowInfo>(WindowType::BonusScreen, FillBonusEnd)},
     {"level_rare_win", "SampleScene", OpenInsteadOfTheHud<RareWinWindowInfo>(WindowType::RareWinScreen, FillRareWin)},
     {"level_lose", "SampleScene", OpenInsteadOfTheHud<EndLevelWindowInfo>(WindowType::LoseScreen, [](auto&) {})},
     {"level_revive",

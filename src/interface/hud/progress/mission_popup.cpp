@@ -72,7 +72,9 @@ void MissionPopup::ToggleOpen(bool isOpen) {
         openPopupButton->SetEnabled(false);
         return BaseAnimationExtensions::Show(openAnimations);
     }
-    const float foldTime = BaseAnimationExtensions::Hide(openAnimations);
+    BaseAnimationExtensions::Hide(openAnimations);
+    float foldTime = 0.f;
+    for (const auto& animation : openAnimations) foldTime = std::max(foldTime, animation->ShowTime());
     Tweens::Sequence(this).Interval(foldTime).Call([this] { openPopupButton->SetEnabled(true); });
 }
 
