@@ -34,7 +34,8 @@ void BonusEndWindow::ClaimButton_OnClick() {
 void BonusEndWindow::X3button_OnClick() {
     const std::string kind =
         Info<BonusEndWindowInfo>().isSuperCreatureWindow ? SUPER_CREATURE_BONUS_LEVEL : SIMPLE_BONUS_LEVEL;
-    claimGate.ClaimThroughAd(AD_REWARDED_GET_X3_BONUS_WINDOW_PREFIX + kind, [this] {
+    const std::string rewardedTagString = AD_REWARDED_GET_X3_BONUS_WINDOW_PREFIX + kind;
+    claimGate.ClaimThroughAd(rewardedTagString, [this] {
         Info().coinsCount *= static_cast<float>(adsMultiply);
         Start3dCoinsMove();
     });

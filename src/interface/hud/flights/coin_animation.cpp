@@ -35,7 +35,7 @@ void CoinAnimation::Initialize(Vector3 position, const CoinAnimationInfo& settin
     Place();
 
     const AnimationInfo& scatter = info.startMoveAnimationInfo;
-    moveTween = Tweens::Value(this, point, point + RandomScatter() * unit, scatter.duration, [this](Vector3 at) {
+    moveTween = Tweens::Value(this, point, GetRandomPosition(point), scatter.duration, [this](Vector3 at) {
                     point = at;
                 }).Ease(scatter.curve);
     scaleTween = Tweens::Scale(Owner(), info.normalScale * (picture ? 1.f : unit), scaleAnimationInfo.duration)
@@ -49,12 +49,12 @@ Vector3 CoinAnimation::StartPoint(Vector3 position) {
     return Owner().Position();
 }
 
-Vector3 CoinAnimation::RandomScatter() const {
-    if (endPositionType == RandomEndPositionType::Normal) return minMaxOffset.RandomValue();
+Vector3 CoinAnimation::GetRandomPosition(Vector3 startPosition) const {
+    if (endPositionType == RandomEndPositionType::Normal) return startPosition + minMaxOffset.RandomValue() * unit;
     Vector2 offset = Random::InsideUnitCircle() * radius;
     if (Length(offset) < innerRadius) offset = Normalized(offset) * Random::Range(innerRadius, radius);
     const bool isUpright = endPositionType == RandomEndPositionType::CircleY;
-    return isUpright ? Vector3(offset, 0.f) : Vector3(offset.x, 0.f, offset.y);
+    return startPosition + (isUpright ? Vector3(offset, 0.f) : Vector3(offset.x, 0.f, offset.y)) * unit;
 }
 
 void CoinAnimation::StartAnimation(Vector3 endPosition, const ShareAction& onStartFly, ShareAction onEndFly) {

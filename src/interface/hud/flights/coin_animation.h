@@ -41,7 +41,7 @@ private:
     void Advance();
     void Place();
     Vector3 StartPoint(Vector3 position);
-    Vector3 RandomScatter() const;
+    Vector3 GetRandomPosition(Vector3 startPosition) const;
 
     RandomEndPositionType endPositionType = RandomEndPositionType::Normal;
     MinMaxVector3 minMaxOffset;

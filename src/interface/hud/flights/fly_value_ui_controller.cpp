@@ -38,7 +38,7 @@ int IconCountFor(float reward, int usualCount) {
     return std::max(1, reward > 0.f ? std::min(CeilToInt(reward), usualCount) : usualCount);
 }
 
-Vector3 InFrameOf(const Camera& camera, Vector3 point) {
+Vector3 WorldToLocal(const Camera& camera, Vector3 point) {
     return Inverse(camera.Owner().Rotation()) * (point - camera.Owner().Position());
 }
 
@@ -55,8 +55,8 @@ void FlyValueUiController::StartAnimation(Vector3 startCoinPosition, Vector3 end
     flight->info = options.newCoinAnimationInfo.value_or(coinAnimationInfo);
     flight->callbacks = std::move(callbacks);
     flight->camera = options.isUiAnimation ? nullptr : RenderCamera();
-    flight->start = flight->camera ? InFrameOf(*flight->camera, startCoinPosition) : startCoinPosition;
-    flight->end = flight->camera ? InFrameOf(*flight->camera, endCoinPosition) : endCoinPosition;
+    flight->start = flight->camera ? WorldToLocal(*flight->camera, startCoinPosition) : startCoinPosition;
+    flight->end = flight->camera ? WorldToLocal(*flight->camera, endCoinPosition) : endCoinPosition;
     flight->reward = reward;
     flight->iconCount = IconCountFor(reward, flight->info.animationsCoinsCount);
     flight->canSpeedUp = options.canSpeedUpOnTouch;
