@@ -5,6 +5,7 @@
 #include "core/flow/game_manager.h"
 #include "core/level/level.h"
 #include "creatures/effects/effect_handler.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 
@@ -16,6 +17,8 @@ void CameraController::OnCreate() {
     cameraTransform = camera->Owner();
     Level::OnCreatePlayer.Add(this, &CameraController::Level_OnCreatePlayer);
     CameraShaker::OnNeedShake.Add(this, &CameraController::CameraShaker_OnNeedShake);
+    // A resized view sees other ground, which is measured when the camera next settles.
+    Screen::OnChanged.Add(this, [this] { isCameraSnappedToPlayer = false; });
 }
 
 Camera& CameraController::GetCamera() const {

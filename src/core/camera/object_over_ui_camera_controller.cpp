@@ -21,24 +21,27 @@ void ObjectOverUICameraController::EnableBetween(auto& beginning, auto& end, Obj
 }
 
 void ObjectOverUICameraController::OnCreate() {
-    const auto copySettings = [this] {
-        if (copyAnotherCameraSettings) copyAnotherCameraSettings->ForceCopy();
-    };
-    ChestRoomController::OnChestRoomEnter.Add(this, copySettings);
-    ChestRoomController::OnChestRoomExit.Add(this, copySettings);
-    LevelManager::OnLevelInitialized.Add(this, copySettings);
+    ChestRoomController::OnChestRoomEnter.Add(this, &Self::CopyLens);
+    ChestRoomController::OnChestRoomExit.Add(this, &Self::CopyLens);
+    LevelManager::OnLevelInitialized.Add(this, &Self::CopyLens);
 
     EnableBetween(LevelManager::OnLevelEnded, LevelManager::OnLevelCreated, winFlyingObjectId);
     EnableBetween(EnemySpawner::OnSpecialCreatureEaten, MissionManager::OnFlightComplete,
                   eatSpecialCreatureFlyingObjectId);
     EnableBetween(SuperCreaturesRoomController::OnShow, SuperCreaturesRoomController::OnHide, museumObjectId);
     EnableBetween(ChestRoomController::OnChestRoomEnter, ChestRoomController::OnChestRoomExit, chestRoomId);
-    Screen::OnChanged.Add(this, &ObjectOverUICameraController::FitTexture);
 }
 
 void ObjectOverUICameraController::OnStart() {
+    // Subscribed after the scalers, so that the lens is copied once it has been fitted.
+    Screen::OnChanged.Add(this, &Self::CopyLens);
+    Screen::OnChanged.Add(this, &Self::FitTexture);
     FitTexture();
     Refresh();
+}
+
+void ObjectOverUICameraController::CopyLens() {
+    if (copyAnotherCameraSettings) copyAnotherCameraSettings->ForceCopy();
 }
 
 // The interface's canvas covers the screen, so this gives it one texel to a pixel.

@@ -25,6 +25,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void EnableBetween(auto& beginning, auto& end, Object& id);
+    void CopyLens();
     void FitTexture();
     void Refresh();
 

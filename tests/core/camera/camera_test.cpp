@@ -87,4 +87,31 @@ TEST_F(CameraScaling, WidensTheViewOnTallScreensWithoutCompounding) {
     }
 }
 
+TEST_F(LevelCamera, IsFittedAndMeasuredAgainWhenTheWindowIsResized) {
+    StepSeconds(3.f);
+    CameraScaler::Instance().SetScaleMultiplier(1.2f);
+    const float before = camera.GetCamera().fieldOfView;
+    int settlings = 0;
+    CameraController::OnNeedRecalculateOcclusionField.Add(this, [&] { ++settlings; });
+
+    Screen::Resize(400, 960);
+    Step(5);
+    EXPECT_GT(camera.GetCamera().fieldOfView, before + 1.f);
+    EXPECT_EQ(settlings, 1);
+    Screen::Resize(540, 960);
+    EXPECT_NEAR(camera.GetCamera().fieldOfView, before, 0.01f);
+}
+
+TEST_F(CameraScaling, FitsFlatViewsAndObjectsToATablet) {
+    Screen::Resize(1536, 2048);
+    Spawn(R"({"Canvas": {}, "TabletCanvasScaler": {}})");
+    auto& camera = Spawn<Camera>(R"({
+        "Camera": {"isOrthographic": true, "orthographicSize": 10}, "TabletCameraScaler": {"camera": "."},
+        "EnableDepthBuffer": {}, "ObjectScalerByResolution": {}})");
+    Step();
+    EXPECT_NEAR(camera.orthographicSize, 8.646f, 0.01f);
+    EXPECT_THAT(camera.Owner().LocalScale(), IsAt(0.75f, 0.75f, 0.75f));
+    EXPECT_TRUE(camera.isDepthEnabled);
+}
+
 }  // namespace game

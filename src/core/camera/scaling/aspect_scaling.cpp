@@ -4,9 +4,9 @@
 
 namespace game {
 
-float AspectScale(ScalingMode mode, float logBase) {
+float AspectScaling::Scale() const {
     const float ratio = Screen::Size().y / Screen::Size().x / NORMAL_RESOLUTION;
-    switch (mode) {
+    switch (scalingMode) {
         case ScalingMode::LinearScaling: return ratio;
         case ScalingMode::LogarithmScaling: return ratio < 1.f ? 1.f : std::log(ratio) / std::log(logBase) + 1.f;
         case ScalingMode::None: return 1.f;
@@ -15,8 +15,13 @@ float AspectScale(ScalingMode mode, float logBase) {
     return 1.f;
 }
 
-void ValidateAspectScaling(ScalingMode mode, float logBase, Faults& faults) {
-    faults.Require(mode != ScalingMode::LogarithmScaling || logBase > 1.f, "logBase must be above 1");
+float AspectScaling::Refit() {
+    const float scale = Scale();
+    return scale / std::exchange(appliedScale, scale);
+}
+
+void AspectScaling::Validate(Faults& faults) const {
+    faults.Require(scalingMode != ScalingMode::LogarithmScaling || logBase > 1.f, "logBase must be above 1");
 }
 
 }  // namespace game

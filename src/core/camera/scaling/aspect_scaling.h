@@ -13,8 +13,24 @@ enum class ScalingMode {
     None,
 };
 
-// The factor that widens a view on a screen taller than the normal one, so that its sides are not cut off.
-float AspectScale(ScalingMode mode, float logBase);
-void ValidateAspectScaling(ScalingMode mode, float logBase, Faults& faults);
+// Widens a view on a screen taller than the normal one, so that its sides are not cut off.
+class AspectScaling {
+public:
+    // The factor for the screen as it is now.
+    float Scale() const;
+    // The factor by which views that were fitted at the last call have to change.
+    float Refit();
+
+    void Validate(Faults& faults) const;
+
+private:
+    ScalingMode scalingMode = ScalingMode::LinearScaling;
+    float logBase = 2.f;
+
+    float appliedScale = 1.f;
+
+public:
+    RECORD(scalingMode, logBase);
+};
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/camera/scaling/camera_scaler.h"
 
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 
 namespace game {
@@ -7,9 +8,16 @@ namespace game {
 REGISTER(CameraScaler);
 
 void CameraScaler::OnCreate() {
+    for (auto& [camera, fieldOfView] : mainCameras) fieldOfView = camera->fieldOfView;
+    Fit();
+    Screen::OnChanged.Add(this, &CameraScaler::Fit);
+}
+
+void CameraScaler::Fit() {
+    const float change = scaling.Refit();
     for (auto& [camera, fieldOfView] : mainCameras) {
-        SetScaledFov(*camera, camera->fieldOfView);
-        fieldOfView = camera->fieldOfView;
+        camera->fieldOfView *= change;
+        fieldOfView *= change;
     }
 }
 
@@ -18,7 +26,7 @@ void CameraScaler::SetScaleMultiplier(float multiplier) {
 }
 
 void CameraScaler::SetScaledFov(Camera& camera, float fov) const {
-    camera.fieldOfView = fov * AspectScale(scalingMode, logBase);
+    camera.fieldOfView = fov * scaling.Scale();
 }
 
 }  // namespace game

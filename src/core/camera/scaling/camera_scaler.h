@@ -10,7 +10,7 @@ class Camera;
 
 namespace game {
 
-// Fits perspective cameras to the shape of the screen.
+// Fits perspective cameras to the shape of the screen, also when a window is resized.
 class CameraScaler : public Singleton<CameraScaler> {
 public:
     struct CameraScale {
@@ -24,16 +24,16 @@ public:
     void SetScaleMultiplier(float multiplier);
     void SetScaledFov(Camera& camera, float fov) const;
 
-    void Validate(Faults& faults) const override { ValidateAspectScaling(scalingMode, logBase, faults); }
+    void Validate(Faults& faults) const override { scaling.Validate(faults); }
 
 private:
     void OnCreate() override;
+    void Fit();
 
     std::vector<CameraScale> mainCameras;
-    ScalingMode scalingMode = ScalingMode::LinearScaling;
-    float logBase = 2.f;
+    AspectScaling scaling;
 
-    AUTHORED(CameraScaler, Component, mainCameras, scalingMode, logBase);
+    AUTHORED(CameraScaler, Component, mainCameras, Inlined(scaling));
 };
 
 }  // namespace game

@@ -13,8 +13,7 @@ void OrthographicCameraScaler::OnCreate() {
 }
 
 void OrthographicCameraScaler::Fit() {
-    const float scale = AspectScale(scalingMode, logBase);
-    const float change = scale / std::exchange(appliedScale, scale);
+    const float change = scaling.Refit();
     for (auto& [camera, orthographicSize] : mainCameras) {
         camera->orthographicSize *= change;
         orthographicSize = camera->orthographicSize;

@@ -19,19 +19,16 @@ public:
         RECORD(camera);
     };
 
-    void Validate(Faults& faults) const override { ValidateAspectScaling(scalingMode, logBase, faults); }
+    void Validate(Faults& faults) const override { scaling.Validate(faults); }
 
 private:
     void OnCreate() override;
     void Fit();
 
     std::vector<CameraScale> mainCameras;
-    ScalingMode scalingMode = ScalingMode::LinearScaling;
-    float logBase = 2.f;
+    AspectScaling scaling;
 
-    float appliedScale = 1.f;
-
-    AUTHORED(OrthographicCameraScaler, Component, mainCameras, scalingMode, logBase);
+    AUTHORED(OrthographicCameraScaler, Component, mainCameras, Inlined(scaling));
 };
 
 }  // namespace game
