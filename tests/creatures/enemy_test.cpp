@@ -143,6 +143,13 @@ TEST_F(EnemyTest, NothingOfOneLifeReachesTheNext) {
     EXPECT_EQ(Eaten(), 0);
 }
 
+TEST_F(EnemyTest, AfterHidingAtALevelsEndItIsReusedInItsOwnMovementMode) {
+    EnemyCreature& enemy = AddEnemy("still_food", {3, 0, 3}, R"("Creature": {"movementType": "None"})");
+    enemy.LevelEnded(true);
+    enemy.DisableEnemy();
+    EXPECT_EQ(enemy.GetCreature().GetMovementType(), MovementType::None);
+}
+
 TEST_F(EnemyTest, DeathEffectHasThisLifesScaleAndReturnsToItsPool) {
     EnemyCreature& enemy = AddEnemy("still_food", {3, 0, 3}, R"("let": {"burst": "@effects/splash"})");
     for (int life = 0; life < 2; ++life) {
@@ -227,15 +234,16 @@ TEST_F(EnemyTest, EachFoodRingKeepsItsOwnTime) {
 
 TEST_F(EnemyTest, CoinsShareTheirModelAndGiveItBackUnchanged) {
     EnemyCreature& first = DropEnemy("coin", {3, 0, 3});
+    const Handle<Material> own = first.Owner().GetComponentInChildren<Renderer>()->SharedMaterial();
     first.ToggleRenderers(false);
     first.GetCreature().SetMaterial(Resources::Load<Material>("unlit"));
     first.ToggleRenderers(true);
     Renderer* model = first.Owner().GetComponentInChildren<Renderer>();
-    ASSERT_TRUE(model && model->SharedMaterial());
+    ASSERT_TRUE(model && own != model->SharedMaterial());
 
     Touch(first);
     EXPECT_EQ(DropEnemy("coin", {-3, 0, 3}).Owner().GetComponentInChildren<Renderer>(), model);
-    EXPECT_FALSE(model->SharedMaterial());
+    EXPECT_TRUE(own == model->SharedMaterial());
 }
 
 }  // namespace game

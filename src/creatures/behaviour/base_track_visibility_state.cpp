@@ -2,6 +2,7 @@
 
 #include "creatures/behaviour/behaviour_infos.h"
 #include "creatures/enemy/enemy_creature.h"
+#include "core/level/level.h"
 #include "creatures/player/player.h"
 #include "world/controllers/base_ground_controller.h"
 
@@ -15,6 +16,7 @@ BaseTrackVisibilityState::BaseTrackVisibilityState(EnemyCreature& owner, const B
     BaseGroundController::OnPlayerExit.Add(this, reveal);
     Player::OnDown.Add(this, hide);
     Player::OnUp.Add(this, reveal);
+    Level::OnCreatePlayer.Add(this, reveal);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ void EnemyCreature::OnCreate() {
     CollectIfEmpty(baseEnemyCreatureComponents, Owner());
     creature->OnCollision.Add(this, &EnemyCreature::Creature_OnCollision);
     creature->OnCollisionExit.Add(this, &EnemyCreature::Creature_OnCollisionExit);
+    ownMovementType = creature->GetMovementType();
     ShareDistances();
     BeginLife();
 }
@@ -81,6 +82,7 @@ void EnemyCreature::ForgetLife() {
     creature->CancelInteractAnimations();
     creature->ResetAnimation();
     creature->StopKeepingDirection();
+    creature->SetMovementType(ownMovementType);
     if (!creature->IsMoveAndRotateEnabled()) creature->SetIsMoveAndRotateEnabled(true);
 
     overriddenWorth.reset();

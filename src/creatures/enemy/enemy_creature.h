@@ -198,6 +198,7 @@ private:
     std::array<std::unique_ptr<BaseBehaviourState>, STATE_COUNT> stateToBehaviour;
     BaseBehaviourState* behaviourState = nullptr;
     State currentState = State::None;
+    MovementType ownMovementType = MovementType::Transform;  // states switch the creature's
     Handle<SpawnArea> area;
     Handle<EnemyCreature> poolId;
     std::optional<int> overriddenWorth;
