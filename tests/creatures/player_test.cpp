@@ -128,4 +128,19 @@ TEST_F(PlayerTest, WoodStacksInThreeColumnsAndFliesNewestFirst) {
     EXPECT_NEAR(Distance(back.Child(0).Position(), site->Position()), 0.f, 0.01f);
 }
 
+TEST_F(PlayerTest, APlayerThatReachesTheGoalWhileStruckDownGetsUpAndWins) {
+    for (const float secondsFromBiteToGoal : {0.f, 0.5f, 0.95f}) {
+        Enter("player");
+        GetPlayer().HandleEasyInteraction(DropEnemy("hunter", {9, 0, 9}, R"("let": {"damage": 99})"));
+        StepSeconds(secondsFromBiteToGoal);
+        RunningLevel().UpdateScore(100);
+        StepSeconds(0.5f);
+        Touch(DropEnemy("hunter", {9, 0, 9}, R"("let": {"damage": 99})"));
+
+        StepSeconds(1.4f);
+        EXPECT_TRUE(RunningLevel().IsLevelEnded()) << secondsFromBiteToGoal;
+        EXPECT_FALSE(IsOpen(WindowType::DeathScreen) || Hero().IsMoveAndRotateEnabled());
+    }
+}
+
 }  // namespace game

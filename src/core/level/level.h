@@ -60,6 +60,8 @@ public:
 
     // Whether the goal is reached. An infinite level has none.
     bool IsCompleted() const;
+    // From the goal or the finish button on. The player can no longer be hurt or die.
+    bool IsFinishing() const;
     // Settled at the set-up, and never true of a bonus level.
     bool IsInfinite() const { return isInfinite; }
     int CreaturesConsumed() const { return creaturesConsumed; }
@@ -120,7 +122,6 @@ private:
     void PointAtNearestHunter() const;
     void LogEatingSteps() const;
     float CoinsForWin() const;
-    bool IsFinishing() const;
     void ShowDeathScreen();
     void DeathScreenClosed();
     void Respawn();

@@ -36,6 +36,8 @@ void PlayerCollisionsComponentSystem::EnemySpawner_OnCollision(EnemyCreature& se
     if (player->IsInvisible() && sender.IsHunter()) return;
 
     const Creature& enemy = sender.GetCreature();
+    if (currentLevel->IsFinishing() && enemy.Damage() > 0) return;
+
     if (enemy.TryGetCreatureType<AnimatePlayerForDamageCreatureType>()) {
         senderCreature = sender;
         CountTowardsAttack();
@@ -93,7 +95,7 @@ void PlayerCollisionsComponentSystem::SetCollisionCooldown() {
 }
 
 void PlayerCollisionsComponentSystem::UpdateLevelComponent() {
-    if (!isPlayerInCollisionDelay || !senderCreature) return;
+    if (!isPlayerInCollisionDelay || !senderCreature || currentLevel->IsFinishing()) return;
     // An enemy that leaves play reports no end of the touch.
     if (!senderCreature->IsActiveEnemy()) return StopAttacking(*senderCreature);
     playerInCollisionDuration += GameManager::DeltaTime();

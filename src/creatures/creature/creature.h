@@ -107,6 +107,7 @@ public:
     // Does nothing without an animator.
     void SetAnimationTrigger(AnimationId name);
     void ResetAnimation();
+    // A creature that was struck down gets up for it.
     void PlayFinishAnimation();
     void StartWalkAnimations(std::optional<Vector3> newForward = {});
     void SetConstSpeedAnimationValue(float value, bool isDamping);
@@ -266,6 +267,7 @@ private:
     std::vector<Action> afterAttack;
     std::vector<Action> afterHit;
     Object deathDelayId;
+    bool isLyingDead = false;  // no trigger leads out of that state
 
     AUTHORED(Creature, UpdatedObject, creatureTypes, rigidbody, createVisualOnEnableComponent, creatureVisualObject,
              movementType, navMeshAgent, speed, idleSpeed, rotationSpeed, size, health, damage, atackForce, animator,

@@ -51,10 +51,12 @@ void Creature::SetAnimationTrigger(AnimationId name) {
 }
 
 void Creature::ResetAnimation() {
+    isLyingDead = false;
     if (animator) animator->Play(ANIMATION_DEFAULT_STATE);
 }
 
 void Creature::PlayFinishAnimation() {
+    if (isLyingDead) ResetAnimation();
     StopBody();
     SetIsMoveAndRotateEnabled(false);
     SetAnimationTrigger(FINISH_ANIMATION);
@@ -77,6 +79,7 @@ void Creature::ShowInteractAnimation(InteractionAnimation kind, Action onComplet
     } else if (kind == InteractionAnimation::Die && isTakingDamageAnimationEnabled) {
         if (onComplete) Tweens::Sequence(&deathDelayId).Interval(deathAnimationDuration).Call(std::move(onComplete));
         SetAnimationTrigger(DIE);
+        isLyingDead = true;
     } else if (onComplete) {
         onComplete();
     }

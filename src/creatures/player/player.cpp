@@ -94,6 +94,11 @@ void Player::ShowDamageEffect(Action callback) {
     if (callback) flashes.OnComplete(std::move(callback));
 }
 
+void Player::PlayFinishAnimation() {
+    CancelPendingHits();
+    GetCreature().PlayFinishAnimation();
+}
+
 void Player::ToggleEffects(bool isEnabled) {
     if (!hasEffects) return;
     Tweens::Kill(&toggleEffectsId);

@@ -50,6 +50,8 @@ public:
     void TryRestartPlayer();
     // The blinking after a respawn. Hits that have not landed yet are called off.
     void ShowDamageEffect(Action callback = {});
+    // The dance of a won level. It calls off such hits too.
+    void PlayFinishAnimation();
 
     // Requests are counted. While one is held the player cannot die, and hunters and harmful food pass it by.
     void SetInvisible(const Object& requester, bool isEnabled);

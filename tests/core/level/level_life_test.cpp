@@ -111,6 +111,15 @@ TEST_F(LevelLife, WaitsForTheFinishAnimationAndIgnoresADeathMeanwhile) {
     EXPECT_TRUE(Await(WindowType::WinScreen));
 }
 
+TEST_F(LevelLife, EndsAlsoWhenItsFinishAnimationIsCutShort) {
+    OpenLevel();
+    StartLevel();
+    Eat(CurrentLevel().chunk->CreaturesEatenForWin());
+    StepSeconds(0.8f);
+    CurrentLevel().playerCreature->StartWalkAnimations();
+    EXPECT_TRUE(Await(WindowType::WinScreen));
+}
+
 TEST_F(LevelLife, TheFinishCameraTurnsWithThePlayerAndCompletesOnRealTime) {
     OpenLevel(R"("PlayFinishAnimationComponent": null, "FinishCameraMovementComponent": {
         "sendCompleteLevelEvent": true, "delayBeforeFinishLevel": 2, "isNeedOffsetLocationForFinish": true, "isNeedRotateFaceToPlayer": true,

@@ -74,7 +74,7 @@ bool CheckCompleteLevelComponentSystem::PlayFinishAnimation() {
     Tweens::After(this, finish->delayBeforeFinishAnimation, [this, sendsCompletion = finish->sendCompleteLevelEvent] {
         if (sendsCompletion)
             player->GetAnimationEventSender()->OnEvent.Add(this, &CheckCompleteLevelComponentSystem::CompleteLevel);
-        player->GetCreature().PlayFinishAnimation();
+        player->PlayFinishAnimation();
     });
     return finish->sendCompleteLevelEvent;
 }
