@@ -4,6 +4,7 @@
 #include "creatures/animation/change_animation_with_delay.h"
 #include "creatures/animation/change_int_with_delay.h"
 #include "creatures/animation/random_delay_before_start.h"
+#include "creatures/animation/take_damage_animation_state.h"
 #include "creatures/effects/effect_generate_info.h"
 #include "creatures/effects/effect_handler.h"
 #include "creatures/effects/rotate_over_lifetime.h"
@@ -77,6 +78,19 @@ TEST_F(DecorationTest, StateStartsLateOnlyOnceAndDrivesItsParameter) {
     animator.Play("Movement");
     StepSeconds(0.25f);
     EXPECT_NEAR(animator.GetFloat("AttackSpeed"), 0.25f, 0.05f);
+}
+
+TEST_F(DecorationTest, HitStateReportsItsEnd) {
+    auto& animator = Spawn<Animator>(R"({"Animator": {"controller": {
+        "clips": {"Movement": {"loop": true}, "Damage": {"length": 0.5}},
+        "states": {"Movement": {}, "Damage": {"next": "Movement", "behaviours": {"TakeDamageAnimationState": {}}}}}}})");
+    int ends = 0;
+    animator.GetBehaviour<TakeDamageAnimationState>()->OnExit.Add(this, [&] { ++ends; });
+    animator.SetTrigger("Damage");
+    StepSeconds(0.3f);
+    EXPECT_EQ(ends, 0);
+    StepSeconds(0.7f);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "creatures/behaviour/base_track_visibility_state.h"
 
+#include "core/level/level.h"
 #include "creatures/behaviour/behaviour_infos.h"
 #include "creatures/enemy/enemy_creature.h"
-#include "core/level/level.h"
 #include "creatures/player/player.h"
 #include "world/controllers/base_ground_controller.h"
 

@@ -1,7 +1,10 @@
 #include "core/input/drag_controller.h"
 #include "core/input/floating_joystick.h"
+#include "core/input/tap_controller.h"
 #include "core/level/level.h"
+#include "core/math/location.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game_support/matchers.h"
 #include "support/engine_test.h"
@@ -84,6 +87,38 @@ TEST_F(TouchInput, DragsArePublishedInFractionsOfTheScreen) {
         Step();
     }
     EXPECT_THAT(deltas, testing::ElementsAre(IsAt(2, 0, 0), IsAt(1, 0, 0)));
+}
+
+TEST_F(TouchInput, UnderTheFingerADragIsMeasuredOnTheGround) {
+    AddToCanvas(R"({"UiImage": {}, "DragController": {"mainCamera": "Eye", "layerMask": "all"}, "children": {
+        "Eye": {"Camera": {"isOrthographic": true, "orthographicSize": 9.6}}}})");
+    SceneObject& eye = Scenes::FindFirst<DragController>()->Owner().GetComponentInChildren<Camera>()->Owner();
+    eye.SetParent(nullptr);
+    Location({0, 20, -20}, {45, 0, 0}).ApplyLocalLocationImmediately(eye);
+    Spawn(R"({"scale": [100, 1, 100], "BoxCollider": {}})");
+    DragController::UseUnderFingerDrag = true;
+    Vector3 step;
+    DragController::OnProcessDrag.Add(this, [&](Vector2, Vector2 delta) { step = {delta, 0.f}; });
+
+    Input::PostPointerDown({100, 500});
+    for (float x : {100.f, 150.f, 250.f}) {
+        Input::PostPointerMove({x, 500});
+        Step();
+    }
+    EXPECT_THAT(step, IsAt(2, 0, 0));
+}
+
+TEST_F(TouchInput, ATapIsPublishedAsDownUpAndClick) {
+    AddToCanvas(R"({"UiImage": {}, "TapController": {}})");
+    std::string story;
+    TapController::OnDown.Add(this, [&] { story += "down "; });
+    TapController::OnUp.Add(this, [&] { story += "up "; });
+    TapController::OnClick.Add(this, [&] { story += "click"; });
+    Input::PostPointerDown(PRESS);
+    Step();
+    Input::PostPointerUp();
+    Step();
+    EXPECT_EQ(story, "down up click");
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "core/cutscenes/cutscene_controller.h"
+#include "core/cutscenes/timeline_manager.h"
 #include "core/flow/game_manager.h"
 #include "core/fog/fog_info.h"
 #include "core/progress/progress_manager.h"
@@ -146,6 +147,43 @@ TEST_F(GameFlow, PausingNotesTheTimeForTheOfflineIncome) {
     Application::SetPaused(false);
     EXPECT_EQ(ProgressManager::ApplicationExitTime(), pausedAt);
     EXPECT_FALSE(ProgressManager::WasOfflinePicked());
+}
+
+TEST_F(GameFlow, ALevelLeftInMidPlayIsMadeAnewAndCanBeWon) {
+    OpenLevel();
+    for (const Action& leave : {Action([] { GameManager::Instance().RestartGame(); }),
+                                Action([] { GameManager::Instance().isNeedExitFromLevel = true; })}) {
+        StartLevel();
+        const Handle<Level> left = CurrentLevel();
+        leave();
+        ASSERT_TRUE(StepUntil([&] { return !left; }));
+        StepSeconds(3.f);
+    }
+    WinLevel();
+    EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
+}
+
+TEST_F(GameFlow, ALevelThatEndsInFailureOpensTheLoseScreenAndIsNotCounted) {
+    OpenLevel();
+    StartLevel();
+    CurrentLevel().EndLevel(false, 0.f, false, true);
+    CurrentLevel().ExitLevel(true, true);
+    StepSeconds(2.9f);
+    EXPECT_FALSE(IsOpen(WindowType::LoseScreen));
+    EXPECT_TRUE(Await(WindowType::LoseScreen));
+    EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 0);
+    EXPECT_FALSE(ProgressManager::CanShowMergeScreen());
+}
+
+TEST_F(GameFlow, ASkippedCutsceneCountsAsSeen) {
+    OpenLevel();
+    CutsceneController::Instance().TryShowCutscene(CutsceneIntoFish(), false);
+    ASSERT_TRUE(StepUntil([] { return Scenes::FindFirst<TimelineManager>() != nullptr; }));
+    Step(2);
+    ASSERT_TRUE(CutsceneController::IsShowingCutsceneOnStart());
+    Scenes::FindFirst<TimelineManager>()->ForceEndCutscene();
+    EXPECT_FALSE(CutsceneController::IsShowingCutsceneOnStart());
+    EXPECT_TRUE(AwaitScene("MergeScene", 2.f));
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
+#include "core/components/local_collider.h"
 #include "core/components/local_trigger.h"
 #include "core/components/temporary_object.h"
 #include "core/components/walking_tracer.h"
 #include "core/haptics/haptics_manager.h"
+#include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/controls/button.h"
 #include "game_support/matchers.h"
 #include "support/engine_test.h"
 
@@ -85,6 +88,39 @@ TEST_F(SharedComponents, VibrationsKeepTheirGapAndObeyTheSwitch) {
     HapticsManager::StopHapticLoop(this);
     StepSeconds(1.f);
     EXPECT_EQ(Haptics::PlayCount(), 4);
+}
+
+TEST_F(SharedComponents, AHapticButtonVibratesWhenItIsClicked) {
+    Spawn<Button>(R"({"UiImage": {}, "Button": {}, "HapticButton": {}})").OnClick.Raise();
+    EXPECT_EQ(Haptics::PlayCount(), 1);
+}
+
+TEST_F(SharedComponents, ALocalColliderReportsWhatLandsOnItWhileItIsOn) {
+    auto& floor = Spawn<LocalCollider>(R"({"BoxCollider": {}, "LocalCollider": {}})");
+    int landings = 0;
+    floor.OnEnterCollision.Add(this, [&] { ++landings; });
+    const auto dropBall = [&] {
+        SceneObject& ball = Spawn(R"({"position": [0, 1.2, 0], "SphereCollider": {}, "Body": {}})");
+        StepSeconds(1.f);
+        Destroy(ball);
+    };
+
+    floor.Disable();
+    dropBall();
+    EXPECT_EQ(landings, 0);
+    floor.Enable();
+    dropBall();
+    EXPECT_EQ(landings, 1);
+}
+
+TEST_F(SharedComponents, ClipSpeedsAreSetByNameAndUnknownNamesSkipped) {
+    auto& clips = Spawn<ClipPlayer>(R"({"ClipPlayer": {"clips": {"flap": {"length": 1}}},
+        "ChangeAnimationSpeed": {"animationNames": [["soar", 9], ["flap", 2]]}})");
+    clips.Play("flap");
+    StepSeconds(0.4f);
+    EXPECT_TRUE(clips.IsPlaying());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(clips.IsPlaying());
 }
 
 }  // namespace game

@@ -102,4 +102,12 @@ TEST_F(Poses, AreApproachedInStepsOrTweened) {
     EXPECT_THAT(object.Position(), IsAt(5, 5, 0));
 }
 
+TEST(Lists, LoseTheFirstOfEqualElementsAndAreMixedWithoutLoss) {
+    std::vector<int> list{1, 2, 3, 2, 4, 1};
+    EXPECT_THAT(Extensions::RemoveSequence(list, {2, 9, 4}), ElementsAre(2, 4));
+    Extensions::RemoveLast(list);
+    EXPECT_THAT(list, ElementsAre(3, 2, 1));
+    EXPECT_THAT(Extensions::MixValues(list), testing::UnorderedElementsAreArray(list));
+}
+
 }  // namespace game
