@@ -99,6 +99,9 @@ void Application::Quit() {
 
 void Application::Reset() {
     Scenes::DestroyAll();
+    // With no scene left to show a notice in, only the log can tell that the last write failed.
+    Store::OnTrouble().Clear();
+    Log::SetEnabled(true);
     Store::CommitFrame();
     Store::Close();
     Resources::UnloadAll();

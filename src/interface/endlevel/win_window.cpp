@@ -79,7 +79,7 @@ int WinWindow::EarnedDnk() const {
 }
 
 int WinWindow::DnkAdsReward() const {
-    return EarnedDnk() * std::max(Info().dnkAdsMultiplier, 1);
+    return TruncateToInt(static_cast<double>(EarnedDnk()) * std::max(Info().dnkAdsMultiplier, 1));
 }
 
 bool WinWindow::IsDnkMultiplierOffered() {

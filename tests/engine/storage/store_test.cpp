@@ -117,6 +117,20 @@ TEST_F(SavedStore, OnAFullDiskSaysSoOnceAndKeepsTheLastSave) {
     EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotWrite));
 }
 
+TEST_F(SavedStore, TroubleThatOnlyShowsOnQuittingGoesToTheLogAlone) {
+    std::vector<std::string> logged;
+    Log::OnMessage.Add(this, [&logged](LogLevel, const std::string& message) { logged.push_back(message); });
+    Log::SetEnabled(false);
+    {
+        const FullDisk fullDisk;
+        Store::SetInt("coins", 1);
+        Store::Flush();
+        Application::Quit();
+    }
+    EXPECT_THAT(troubles, testing::IsEmpty());
+    EXPECT_THAT(logged, ElementsAre(testing::HasSubstr("cannot be saved")));
+}
+
 TEST_F(SavedStore, CatchesUpWhenTheDiskHasRoomAgain) {
     {
         const FullDisk fullDisk;

@@ -1,3 +1,4 @@
+#include "core/progress/stored_values.h"
 #include "journeys/trials/monkey.h"
 #include "journeys/trials/odd_values.h"
 #include "journeys/trials/trial_test.h"
@@ -134,6 +135,12 @@ TEST_F(BadSave, UnderOneKeyLeavesTheGamePlayable) {
 
 TEST_F(BadSave, UnderManyKeysLeavesTheGamePlayable) {
     TryManyAtOnce(ListBadValues(), {SaveOfVeteran()}, Put);
+}
+
+TEST_F(BadSave, ThatOnceDidHarmLeavesTheGamePlayable) {
+    Json save = SaveOfVeteran();
+    save["current_replies_count"] = StoredCount::HIGHEST;
+    ExpectPlayable({save}, "the DNA for an ad overflowed");
 }
 
 class BadRemoteConfig : public BadValues {

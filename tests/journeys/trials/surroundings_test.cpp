@@ -20,6 +20,8 @@ TEST_F(Surroundings, OnAFullDiskTheGameGoesOnAndTheLastSaveStaysWhole) {
         Store::OnTrouble().Add(this, [&notices](StoreTrouble, const std::string&) { ++notices; });
         EXPECT_TRUE(CanPlayOn());
         EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 2);
+        // The writing thread takes real time to fail.
+        while (notices == 0 && Time::Frame() < 1'000'000) Step();
         Application::Quit();
     }
     EXPECT_EQ(notices, 1);

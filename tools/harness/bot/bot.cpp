@@ -105,7 +105,7 @@ void Bot::PlayOrLeaveLevel(float secondsLeft) {
 bool Bot::AnswerWindows() {
     if (IsOpen(WindowType::NoMoneyWindow)) return PressButton(finger, {"closeButton"});
     return PressButton(finger, {"freeRewardButton", "usualButton", "claimWithoutX3Button",
-                                "dnkClaimWithoutMultiplierButton", "dnkClaimButton", "freeButtonClaim",
+                                "dnkClaimWithoutMultiplierButton", "dnkClaimButton", "freeButtonClaim", "buttonClaim",
                                 "continueWithoutDnkLogicButton", "claimButton", "laterButton", "laterCustomButton",
                                 "closeButton", "continueButton", "chestRoomBackButton", "backButton", "screenButton"});
 }
