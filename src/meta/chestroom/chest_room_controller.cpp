@@ -205,7 +205,7 @@ void ChestRoomController::SetupChests() {
         chest->ResetChest();
         chest->SetupSuperCreatureEndPoint(currentChestRoom->sparkTarget->Position());
         chest->OnClick.Add(this, &ChestRoomController::Chest_OnClick);
-        chest->OnOpen.Add(this, [](Chest& opened) { OnChestOpen.Raise(opened); });
+        chest->OnOpen.Add(this, &ChestRoomController::Chest_OnOpen);
         chest->OnJumpComplete.Add(this, [this, chest] { Chest_OnJumpComplete(*chest); });
     }
     SetupChances();

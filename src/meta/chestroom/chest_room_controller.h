@@ -60,6 +60,7 @@ private:
     void ChestKeySpawner_OnKeyPickUp();
     void ChestOpenWindow_OnGetKeyRewardWatched();
     void Chest_OnClick(Chest& chest);
+    void Chest_OnOpen(Chest& chest) { OnChestOpen.Raise(chest); }
     void Chest_OnJumpComplete(const Chest& chest);
 
     void EnterRoom();

@@ -19,7 +19,7 @@ void IntroVideoController::CompleteIntro() {
 }
 
 void IntroVideoController::OnCreate() {
-    videoPlayer->OnEnded.Add(this, &IntroVideoController::CompleteIntro);
+    videoPlayer->OnEnded.Add(this, &IntroVideoController::VideoPlayer_OnLoopPointReached);
     // A device that cannot play the cartoon goes on without it.
     videoPlayer->OnError.Add(this, &IntroVideoController::CompleteIntro);
 }

@@ -18,6 +18,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void VideoPlayer_OnLoopPointReached() { CompleteIntro(); }
 
     Handle<VideoPlayer> videoPlayer;
 

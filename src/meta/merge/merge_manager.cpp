@@ -36,7 +36,7 @@ bool MergeManager::IsLastUnit(const UnitInfo& unit) const {
 bool MergeManager::CreateUnit(DateTime spawnTime, int stateIndex, int chunk, SceneObject* slot, bool canPlaySpawnEffect,
                               bool shouldInstantiate, bool shouldSpawnEgg, float completeTimePercent) {
     const UnitBoard::Slots emptyTransforms = EmptyTransforms();
-    const UnitRank rank = stateIndex < 0 ? RankOnSale() : UnitRank{stateIndex, chunk};
+    const UnitRank rank = stateIndex < 0 ? GetCreatureChunk() : UnitRank{stateIndex, chunk};
     const UnitInfo* unitTemplate = road.TemplateOf(rank);
     if (emptyTransforms.empty() || !unitTemplate) return false;
 
@@ -72,7 +72,7 @@ UnitPrice MergeManager::GetUnitPrice(int stateIndex, int chunk) const {
 }
 
 float MergeManager::GetCurrentPrice(const UnitMergeInfo* entry) const {
-    const UnitRank rank = entry ? entry->unitInfo->Rank() : RankOnSale();
+    const UnitRank rank = entry ? entry->unitInfo->Rank() : GetCreatureChunk();
     return GetUnitPrice(rank.stateIndex, rank.chunkIndex).price;
 }
 
@@ -175,7 +175,7 @@ UnitRank MergeManager::MainRank() const {
     return mainUnit ? mainUnit->Rank() : UnitRank();
 }
 
-UnitRank MergeManager::RankOnSale() const {
+UnitRank MergeManager::GetCreatureChunk() const {
     const UnitRank main = MainRank();
     return road.StepBack(main, tables.SpawnDifference(main.stateIndex, main.chunkIndex));
 }

@@ -124,7 +124,7 @@ private:
     void SpawnDefaultUnits(const std::vector<SavedUnitInfo>& savedUnits);
 
     UnitRank MainRank() const;
-    UnitRank RankOnSale() const;
+    UnitRank GetCreatureChunk() const;  // the unit on sale
     UnitBoard::Slots EmptyTransforms() const;
     void PlaySpawnEffect(const UnitInfo& unit) const;
     bool HasLockedStones() const;

@@ -57,7 +57,7 @@ void SuperCreaturesRoomController::ShowRoom(bool shouldShowNewUnitWindow, std::o
         SwitchView(true);
         OpenWindow(shouldShowNewUnitWindow);
         OnShow.Raise();
-        scrollGroup->ScrollTo(Clamp(startIndex.value_or(0), 0, ExhibitCount() - 1), true, true);
+        scrollGroup->Init(Clamp(startIndex.value_or(0), 0, ExhibitCount() - 1));
         AudioManager::Play(ConstantSoundType::MuseumBackground);
     }));
 }

@@ -69,6 +69,15 @@ TEST_F(BoardStartUp, MendsADamagedSave) {
     EXPECT_EQ(Board().GetCurrentPrice(), 0.f);
 }
 
+TEST_F(BoardStartUp, PartsTwoUnitsOnOneSlotWithOrWithoutStones) {
+    for (const int areLocked : {1, 0}) {
+        Configure("are_stones_locked", areLocked);
+        OpenBoard({1, 1}, {}, [] { ProgressManager::SetSavedUnitsList({{1, 0, 3, {}}, {1, 1, 3, {}}}); });
+        ASSERT_TRUE(UnitOn(0) && UnitOn(1)) << areLocked;
+        EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 0}, {1, 1}}));
+    }
+}
+
 TEST_F(BoardStartUp, FliesInTheChestsThatFitAndKeepsOrDropsTheRest) {
     for (const int areStored : {1, 0}) {
         Configure("are_chests_stored", areStored);

@@ -51,6 +51,7 @@ TEST_F(Museum, ShowsTheFinishedExhibitsAndAlwaysTheLast) {
         Enter(expected.lastFinished == 7, expected.start);
         EXPECT_TRUE(IsOpen(WindowType::MuseumScreen));
         EXPECT_EQ(ShownCreatures(), expected.shown);
+        EXPECT_EQ(std::ssize(Row().SuperCreatures()), std::ranges::count(expected.shown, true));
         EXPECT_EQ(Row().CurrentSuperCreatureIndex(), expected.middle);
         EXPECT_NEAR(OffCenter(), 0.f, 0.001f);
     }

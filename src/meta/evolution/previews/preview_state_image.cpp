@@ -60,7 +60,7 @@ void PreviewStateImage::StopShowPreview() {
     if (!std::exchange(wantsLiveView, false)) return;
     if (const auto* scene = PreviewSceneController::Find(evolutionState))
         lastAnimationTimeForStaticImage = static_cast<float>(scene->GetPlayableDirectorTime());
-    PreviewSceneManager::UnloadPreviewScene(loadedPreviewSceneName);
+    EvolutionStateManager::Instance().UnloadCurrentPreviewScene(loadedPreviewSceneName);
 
     if (previewImage->GetTexture() != renderTexture.Get()) return;
     SaveRenderTextureToStaticTexture(*renderTexture);

@@ -4,8 +4,8 @@
 #include "core/progress/progress_manager.h"
 #include "engine/ui/ui.h"
 #include "interface/widgets/buttons/custom_button.h"
-#include "meta/evolution/previews/preview_scene_manager.h"
 #include "meta/evolution/replay/select_stage_previewer.h"
+#include "meta/evolution/states/evolution_state_manager.h"
 #include "world/road/custom_generator.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void NeedReplayWithSelectWindow::OnCreate() {
 
 void NeedReplayWithSelectWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
     BaseWindow::Show(std::move(screenInfo));
-    PreviewSceneManager::UnloadAllPreviewScenes();
+    EvolutionStateManager::Instance().UnloadAllPreviewScenes();
     Tweens::Sequence(this).Interval(delayForStartShowSelectStagePreviewer).Call([this] { CreateStagePreviewers(); });
     HideAnimations().emplace_back(playButton->ShowHideAnimation());
 }

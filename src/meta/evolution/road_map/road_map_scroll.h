@@ -23,6 +23,8 @@ public:
     // From left to right.
     const std::deque<Handle<RoadMapStatePreview>>& Cards() const { return existedRoadMapStatePreviews; }
 
+    void Validate(Faults& faults) const override;
+
 private:
     // Canvas units beyond the screen's edge.
     static constexpr float SCROLL_BAR_OUT_SCREEN_MIN_VALUE = 350.f;

@@ -41,6 +41,14 @@ SuperCreatureGroupPlaceholder* SuperCreatureRoomScrollGroup::SuperCreaturePlaceh
                                                   : nullptr;
 }
 
+std::vector<RoomSuperCreature*> SuperCreatureRoomScrollGroup::SuperCreatures() const {
+    std::vector<RoomSuperCreature*> creatures;
+    for (const Card* card : superCreaturesPlaceholders) {
+        if (RoomSuperCreature* creature = card->SuperCreature()) creatures.push_back(creature);
+    }
+    return creatures;
+}
+
 float SuperCreatureRoomScrollGroup::DistanceToCenter(int index) const {
     return Center().x - superCreaturesPlaceholders[index]->Owner().Position().x;
 }

@@ -30,6 +30,8 @@ public:
                          Color unlockColor, const SceneObject* additionalEnvironmentToCreatureStand, bool addToScroll);
     void DestroyAll();
 
+    // Starts with that card in the middle.
+    void Init(int index) { ScrollTo(index, true, true); }
     void ScrollTo(int creatureIndex, bool isImmedietly, bool isTrackTargetIndex);
     // Aims so many cards beyond the one that it is gliding to.
     void TryScroll(int addIndex);
@@ -45,6 +47,8 @@ public:
     const std::vector<Handle<Card>>& SuperCreaturesPlaceholders() const { return superCreaturesPlaceholders; }
     // The card in the middle; none in an empty row.
     Card* SuperCreaturePlaceholder() const;
+    // Those on show, in the order of their cards.
+    std::vector<RoomSuperCreature*> SuperCreatures() const;
 
     void Validate(Faults& faults) const override;
 
