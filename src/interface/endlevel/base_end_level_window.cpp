@@ -14,7 +14,7 @@ REGISTER(BaseLoseWindow);
 REGISTER(BaseBonusBaseEndWindow);
 
 void BaseEndLevelWindow::OnCreate() {
-    shineEffectGenerateInfo.CreateAndPlayEffect();
+    currentEffect = shineEffectGenerateInfo.CreateAndPlayEffect();
 }
 
 void BaseEndLevelWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {

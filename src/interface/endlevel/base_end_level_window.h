@@ -37,7 +37,8 @@ protected:
     static float DnkWithout(int reward);
     static void PlayCompletedSound();
 
-    Handle<Label> coinText;  // may be none
+    Handle<Label> coinText;               // may be none
+    Handle<EffectHandler> currentEffect;  // the shine; may be none
     ClaimGate claimGate;
     bool isAdsDnkButtonClicked = false;
 

@@ -4,6 +4,7 @@
 #include "core/cutscenes/cutscene_controller.h"
 #include "core/progress/progress_manager.h"
 #include "core/rewards/currency_convertation_service.h"
+#include "creatures/effects/effect_handler.h"
 #include "engine/ui/ui.h"
 #include "interface/endlevel/coin_roulette_controller.h"
 #include "interface/hud/progress/progress_bar.h"
@@ -60,6 +61,7 @@ void WinWindow::Hide(Action onComplete, bool isNeedDestroy) {
 void WinWindow::ChestRoomController_OnChestRoomEnter() {
     Hide({}, false);
     progressBarHideAnimationForBonusLevel->Hide(true);
+    DestroyOwner(currentEffect);
 }
 
 void WinWindow::SetUpDnk() {

@@ -162,7 +162,8 @@ void RoadMapScroll::Arrive(RoadMapStatePreview& card) {
 }
 
 void RoadMapScroll::Validate(Faults& faults) const {
-    faults.Require(pregeneratedElementsCount > 0, "pregeneratedElementsCount must be above 0, to have a stop to walk to");
+    faults.Require(pregeneratedElementsCount > 0,
+                   "pregeneratedElementsCount must be above 0, to have a stop to walk to");
 }
 
 }  // namespace game
