@@ -52,4 +52,18 @@ TEST_F(ContentGuide, TheCheckNamesAMisspeltKeyAMissingTextAndAnUnusableValue) {
     TakeErrors();
 }
 
+TEST_F(ContentGuide, TheCheckNamesAMissingTableAndOnesThatHaveDriftedFromTheRoad) {
+    AddContent("config/mine.json", R"({"extends": "remote.json", "game_settings": {"egg_info": "@tables/none.json"}})");
+    AddContent("config/tables/creature_food_info.json", R"({"creatureFoodInfo": {"1": {"levelFoodInfo": {"9": 5}}}})");
+    AddContent("config/tables/evolution_branches_sequence.json", R"({"branches": [{"states": [17]}]})");
+    AddContent("config/tables/evolution_chunks_by_state.json",
+               R"({"states": [17], "jsonEvolutionChunksPaths": [{"chunkPaths": ["states/bacteria/chunk_0"]}]})");
+    EXPECT_THAT(harness::CheckContent("config").faults,
+                testing::IsSupersetOf({testing::HasSubstr("there is no config/tables/none.json"),
+                                       testing::HasSubstr("Fish 9: a goal must be"),
+                                       testing::HasSubstr("the branches differ"), testing::HasSubstr("Bacteria differs"),
+                                       testing::HasSubstr("Alien differs")}));
+    TakeErrors();
+}
+
 }  // namespace game

@@ -182,6 +182,18 @@ TEST_F(GroundControllersTest, EveryDeliveryPlaysToItsEndAndWinsTheLevel) {
     }
 }
 
+TEST_F(GroundControllersTest, ADeliveryThatGoesAwayInItsSceneGivesBackThePlayerAndTheCamera) {
+    Enter("wood_carrier");
+    const Vector3 offset = CameraController::Instance().OffsetLocation().localPosition;
+    auto& site = Place<DeliveryController>("campfire", "", 6.f);
+    ASSERT_TRUE(WalkUntil([&] { return site.IsTriggered(); }));
+    StepSeconds(0.4f);
+    Destroy(site.Owner());
+    StepSeconds(2.f);
+    EXPECT_TRUE(IsFree());
+    EXPECT_LT(Distance(CameraController::Instance().OffsetLocation().localPosition, offset), 0.05f);
+}
+
 TEST_F(GroundControllersTest, TreeIsChoppedBlowByBlowIntoWoodToPickUp) {
     Enter("wood_carrier");
     auto& tree = Place<ChoppingTreeController>("chopping_tree");

@@ -11,12 +11,16 @@ class CreatureChunk;
 struct EvolutionBranch {
     std::vector<EvolutionState> states;
 
+    bool operator==(const EvolutionBranch&) const = default;
+
     RECORD(states);
 };
 
 // Branch number n is element n - 1.
 struct Branches {
     std::vector<EvolutionBranch> branches;
+
+    bool operator==(const Branches&) const = default;
 
     RECORD(branches);
 };
@@ -25,6 +29,8 @@ struct Branches {
 struct Chunks {
     std::vector<Handle<CreatureChunk>> chunks;
     int bonusLevelIndex = 0;  // -1 for a stage without a bonus level
+
+    bool operator==(const Chunks&) const = default;
 
     RECORD(chunks, bonusLevelIndex);
 };

@@ -93,7 +93,20 @@ void GroundChunk::SetPosition(Vector3 position, float angle) {
 void GroundChunk::Release() {
     Tweens::Kill(this);
     RemoveGeneratedEnemies();
+    RemoveDroppedFood();
     TakeOutOfPlay(isBonusLevel ? bonusLevelEnemies : placedEnemies);
+}
+
+// What its trees and fields have dropped, eaten or not, would otherwise travel with the tile and pile up.
+void GroundChunk::RemoveDroppedFood() {
+    Enemies drops;
+    for (EnemyCreature* enemy : Owner().GetComponentsInChildren<EnemyCreature>(Include::Inactive)) {
+        if (enemy->IsPregenerated()) drops.emplace_back(enemy);
+    }
+    Extensions::RemoveSequence(drops, placedEnemies);
+    Extensions::RemoveSequence(drops, bonusLevelEnemies);
+    TakeOutOfPlay(drops);
+    Extensions::DestroyAllFromScene(drops);
 }
 
 void GroundChunk::InitializeControllers() {

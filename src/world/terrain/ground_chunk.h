@@ -68,6 +68,7 @@ private:
     void MultiplyGenerateRandomObjects();
     EnemyCreature& Generate(EnemyCreature& enemyTemplate, SceneObject& parent, const SceneObject& place);
     void RemoveGeneratedEnemies();
+    void RemoveDroppedFood();
     void TryRemoveEnemiesNearPlayer();
 
     Enemies WithGenerated(Enemies enemies) const;

@@ -24,7 +24,6 @@ protected:
             "chunkPaths": ["states/bacteria/chunk_0", "states/bacteria/chunk_0", "states/bacteria/chunk_0"],
             "bonusLevelIndex": {}}}]}})",
                                                            bonusLevelIndex));
-        Configure("chunks_with_key", "");
         Launch("SampleScene", [&] {
             const Json changes = Json::parse(R"({"chunksWithKey": [{"chunk": "@states/bacteria/chunk_0"}]})");
             ReadContext context;
@@ -84,6 +83,15 @@ TEST_F(ChestKeySpawnerTest, TheKeyStaysAheadOfThePlayerUntilItIsTakenAndFliesToT
     EXPECT_EQ(Saved(), Record(false, false, 17));
     ChestKeySpawner::Instance().SaveKeyInfo();
     EXPECT_EQ(Saved(), Record(true, false, 17));
+}
+
+TEST_F(ChestKeySpawnerTest, TheKeyLiesOnATilesPointWhenEveryTileHasOne) {
+    AddContent("templates/states/bacteria/tile.json", R"({"extends": "world/tile",
+        "GroundChunk": {"chestSpawnPointsContainer": "Points"},
+        "children": {"Surface": {"children": {"Points": {"children": {"Middle": {}}}}}}})");
+    Open(0);
+    StepSeconds(1.f);
+    EXPECT_THAT(Key()->Owner().Position(), IsAt(0, 1.1f, 0));
 }
 
 TEST_F(ChestKeySpawnerTest, APickUpOrTheLevelsEndStopsTheKeyFromAppearing) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/transitions/level_transition_controller.h"
 #include "core/modes/missions/mission_manager.h"
 #include "world/world_test.h"
 
@@ -62,6 +63,20 @@ TEST_F(EnemySpawnerTest, ADeathBringsTheSameFoodBackButNoHunters) {
     EXPECT_EQ(FoodPoints(), food);
     EXPECT_TRUE(Spawner().AllHuntersOnSceneNotCleaned().empty());
     EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(EnemySpawnerTest, FoodWalksInFromARingRoundAPlayerWhoIsCarriedOver) {
+    constexpr float RING = 8.3f;  // the diagonal of a cell, over 1.7
+    const auto nearest = [] {
+        float distance = RING * 2.f;
+        for (const auto& [x, z] : FoodPoints()) distance = std::min(distance, std::hypot(x, z));
+        return distance;
+    };
+    LevelTransitionController::Instance().wasPreviousCreatureSet = true;
+    BuildWith(R"("spawnThreshold": 0)");
+    EXPECT_NEAR(nearest(), RING, 0.1f);
+    StepSeconds(1.f);
+    EXPECT_LT(nearest(), RING - 1.f);
 }
 
 TEST_F(EnemySpawnerTest, HuntersKeepToTheirRules) {

@@ -1,6 +1,8 @@
+#include "creatures/enemy/food_drop.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/body.h"
 #include "engine/spline/spline.h"
+#include "world/chunks/components/on_reply_component.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -56,6 +58,18 @@ TEST_F(TerrainGeneratorTest, KeepsTheSameMapAndReplacesAnother) {
     EXPECT_FALSE(first);
     ExpectWindowAround(0, 0);
     EXPECT_EQ(Scenes::FindAll<GroundChunk>(Include::Inactive).size(), 9u);
+}
+
+TEST_F(TerrainGeneratorTest, AReplayBringsItsOwnTilesAndMaterials) {
+    AddTile("autumn");
+    Build(R"("OnReplyComponent": {"terrainChunkPaths": ["test/autumn"], "enemiesMaterials": [["foliage", 1]]})");
+    auto* replay = chunk->GetChunkComponent<OnReplyComponent>();
+    Terrain().Initialize(*player, chunk->EvolutionStage(), chunk->GetChunkComponent<TerrainGenerationComponent>(),
+                         chunk->GetGenerationInfo(), replay, nullptr, true, false);
+    Spawner().Initialize(player->GetCreature(), 0.f, *chunk, chunk->GetGenerationInfo(), replay, nullptr);
+    ExpectWindowAround(0, 0);
+    EXPECT_THAT(TileAt(0, 0)->Owner().Name(), testing::StartsWith("autumn"));
+    EXPECT_EQ(chunk->GetGenerationInfo()->Materials().size(), 1u);
 }
 
 TEST_F(TerrainGeneratorTest, APrePlacedTileLastsThroughItsLevelAndIsMadeAnewAfterADeath) {
@@ -131,6 +145,7 @@ TEST_F(TerrainGeneratorTest, TilesGenerateEnemiesAwayFromThePlayerAndTakeThemAlo
     EnemyCreature& berry = *behind.PlacedEnemies().at(0);
     berry.ForceKill();
     berry.Owner().SetLocalPosition(ZERO);
+    FoodDrop{Resources::Load<EnemyCreature>("test/berry"), behind.Owner(), ZERO, 0.f, 0.f, 0.f}.At({0, 0, -10});
     Terrain().ToggleOffAll();
     EXPECT_TRUE(EnemiesInPlayOn(behind).empty());
 

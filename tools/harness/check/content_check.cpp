@@ -8,6 +8,7 @@
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_document.h"
 #include "harness/bot/peek.h"
+#include "harness/check/config_check.h"
 
 namespace harness {
 
@@ -45,6 +46,8 @@ private:
             CheckScene(file);
         } else if (file.Folder() == Asset::FOLDER) {
             Resources::Load<Asset>(file.Path());
+        } else if (file.Folder() == "config") {
+            CheckConfig(file);
         } else {
             CheckAsset(file);
         }

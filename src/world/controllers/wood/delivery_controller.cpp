@@ -26,6 +26,16 @@ void DeliveryController::Initialize(Player& player) {
     if (creature) creature->OnCollision.Add(this, &DeliveryController::Creature_OnCollision);
 }
 
+// A player who dies on the doorstep arrives, and then the respawn takes the place away in the middle of its scene.
+void DeliveryController::OnDestroy() {
+    if (!isTriggered || isDelivered || !currentPlayer) return;
+    currentPlayer->SetInvisible(*this, false);
+    currentPlayer->ChangeMovementState(true);
+    if (!CameraController::IsInstanceExist()) return;
+    CameraController& camera = CameraController::Instance();
+    camera.SwingTo(playCameraOffset.localPosition, playCameraOffset.localEulerAngles, {}, camera);
+}
+
 void DeliveryController::Creature_OnCollision() {
     creature->SetIsTriggerCollisionEnabled(false);
 }

@@ -50,6 +50,7 @@ protected:
 
 private:
     const std::vector<Handle<ObjectInArm>>& CarriedObjects() const;
+    void OnDestroy() override;
     void PlayerCreature_OnCollision(Collider& other);
     void Creature_OnCollision();
     void Arrive();
