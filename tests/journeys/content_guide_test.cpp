@@ -58,11 +58,11 @@ TEST_F(ContentGuide, TheCheckNamesAMissingTableAndOnesThatHaveDriftedFromTheRoad
     AddContent("config/tables/evolution_branches_sequence.json", R"({"branches": [{"states": [17]}]})");
     AddContent("config/tables/evolution_chunks_by_state.json",
                R"({"states": [17], "jsonEvolutionChunksPaths": [{"chunkPaths": ["states/bacteria/chunk_0"]}]})");
-    EXPECT_THAT(harness::CheckContent("config").faults,
-                testing::IsSupersetOf({testing::HasSubstr("there is no config/tables/none.json"),
-                                       testing::HasSubstr("Fish 9: a goal must be"),
-                                       testing::HasSubstr("the branches differ"), testing::HasSubstr("Bacteria differs"),
-                                       testing::HasSubstr("Alien differs")}));
+    EXPECT_THAT(
+        harness::CheckContent("config").faults,
+        testing::IsSupersetOf({testing::HasSubstr("there is no config/tables/none.json"),
+                               testing::HasSubstr("Fish 9: a goal must be"), testing::HasSubstr("the branches differ"),
+                               testing::HasSubstr("Bacteria differs"), testing::HasSubstr("Alien differs")}));
     TakeErrors();
 }
 

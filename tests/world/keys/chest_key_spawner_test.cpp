@@ -88,10 +88,12 @@ TEST_F(ChestKeySpawnerTest, TheKeyStaysAheadOfThePlayerUntilItIsTakenAndFliesToT
 TEST_F(ChestKeySpawnerTest, TheKeyLiesOnATilesPointWhenEveryTileHasOne) {
     AddContent("templates/states/bacteria/tile.json", R"({"extends": "world/tile",
         "GroundChunk": {"chestSpawnPointsContainer": "Points"},
-        "children": {"Surface": {"children": {"Points": {"children": {"Middle": {}}}}}}})");
+        "children": {"Surface": {"children": {"Points": {"children": {
+            "N": {"position": [0, 0, 12]}, "E": {"position": [12, 0, 0]},
+            "S": {"position": [0, 0, -12]}, "W": {"position": [-12, 0, 0]}}}}}}})");
     Open(0);
     StepSeconds(1.f);
-    EXPECT_THAT(Key()->Owner().Position(), IsAt(0, 1.1f, 0));
+    EXPECT_THAT(Key()->Owner().Position(), IsAt(0, 1.1f, 12));
 }
 
 TEST_F(ChestKeySpawnerTest, APickUpOrTheLevelsEndStopsTheKeyFromAppearing) {

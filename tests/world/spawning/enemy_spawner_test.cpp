@@ -1,7 +1,7 @@
 #include <set>
 
-#include "core/transitions/level_transition_controller.h"
 #include "core/modes/missions/mission_manager.h"
+#include "core/transitions/level_transition_controller.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -72,6 +72,7 @@ TEST_F(EnemySpawnerTest, FoodWalksInFromARingRoundAPlayerWhoIsCarriedOver) {
         for (const auto& [x, z] : FoodPoints()) distance = std::min(distance, std::hypot(x, z));
         return distance;
     };
+    Spawn(R"({"UpdateManager": {}})");
     LevelTransitionController::Instance().wasPreviousCreatureSet = true;
     BuildWith(R"("spawnThreshold": 0)");
     EXPECT_NEAR(nearest(), RING, 0.1f);

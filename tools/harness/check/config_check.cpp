@@ -60,8 +60,9 @@ void CheckGoals(const std::string& text, Faults& faults) {
         for (const auto& [index, goal] : goals.levelFoodInfo) {
             const bool isOnRoad = stage && index >= 0 && index < std::ssize(stage->chunks);
             const int own = isOnRoad ? stage->chunks[index]->CreaturesEatenForWin() : 0;
-            faults.Require(isOnRoad && static_cast<float>(std::abs(goal - own)) <= LARGEST_CHANGE * static_cast<float>(own),
-                           fmt::format("{} {}: a goal must be within a quarter of its chunk's own", EnumName(state), index));
+            faults.Require(
+                isOnRoad && static_cast<float>(std::abs(goal - own)) <= LARGEST_CHANGE * static_cast<float>(own),
+                fmt::format("{} {}: a goal must be within a quarter of its chunk's own", EnumName(state), index));
         }
     }
 }
