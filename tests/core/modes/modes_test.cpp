@@ -4,8 +4,11 @@
 #include "core/modes/infinite/infinite_progress_bar_element.h"
 #include "core/modes/missions/mission_manager.h"
 #include "core/progress/progress_manager.h"
+#include "creatures/creature/creature.h"
 #include "game_support/level_test.h"
+#include "interface/hud/game/bonus_level_ui_controller.h"
 #include "world/chunks/creature_chunk.h"
+#include "world/road/custom_generator.h"
 #include "world/spawning/enemy_spawner.h"
 
 namespace game {
@@ -48,6 +51,27 @@ protected:
         return *CurrentLevel().GetLevelSystem<InfiniteGameComponentSystem>();
     }
 };
+
+TEST_F(BonusLevel, ATimedOneSpeedsThePlayerUpAndCountsDownFromItsTitleOn) {
+    Configure("is_bonus_level_available", 1);
+    OpenLevel();
+    BonusLevelController& bonus = BonusLevelController::Instance();
+    CustomGenerator& road = *CustomGenerator::Instance();
+    const int offset = road.GetBonusLevelIndexForState(EvolutionState::Bacteria) - road.CurrentChunkIndex();
+    EXPECT_FALSE(bonus.GetBonusLevelInfo(*CurrentLevel().chunk, offset + 1));
+    const BonusLevelByChunkInfo* settings = bonus.GetCurrentBonusLevelInfo(*CurrentLevel().chunk, offset);
+    ASSERT_TRUE(settings && settings->timeOnLevel > 0);
+
+    bonus.StartBonusLevel();
+    const Creature& hero = *CurrentLevel().playerCreature;
+    EXPECT_FLOAT_EQ(hero.CurrentSpeed(), hero.DefaultSpeed() * settings->speedMultiply);
+    StepSeconds(1.f);
+    BonusLevelUIController::OnBonusLevelTitleHide.Raise();
+    StepSeconds(static_cast<float>(settings->timeOnLevel) - 0.1f);
+    EXPECT_TRUE(bonus.IsBonusLevelStarted());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(bonus.IsBonusLevelStarted());
+}
 
 TEST_F(InfiniteMode, PaysEveryThresholdThatIsPassedUntilThePlayerFinishes) {
     ProgressManager::SetEvolutionStateInBranch(EvolutionState::Fish);
