@@ -30,7 +30,7 @@ bool ConfigDocument::Read(Json& json) const {
     const std::optional<std::string> text = ReadWholeFile(file);
     std::string error = "cannot be read";
     if (text && ParseJson(*text, json, &error)) return true;
-    Log::Write(text ? LogLevel::Warning : LogLevel::Info, fmt::format("{}: {}", Name(), error));
+    Log::Warning("{}: {}", Name(), error);
     return false;
 }
 
