@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
+#include "engine/render/kept_in_sight.h"
 #include "engine/render/material.h"
+#include "engine/render/model_data.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
@@ -60,6 +62,21 @@ TEST_F(RenderingTest, CopiesShareADrawCallAndUnseenOnesCostNothing) {
     Step();
     EXPECT_EQ(Rendering::Stats().drawCalls, 2);
     EXPECT_FLOAT_EQ(first.SharedMaterial()->rimPower, 10.0f);
+}
+
+TEST_F(RenderingTest, OnlyATallPropInFrontOfWhatIsKeptInSightFades) {
+    const struct {
+        Vector3 foot;
+        float height;
+        bool fades;
+    } cases[] = {{{0, 0, -2}, 5, true}, {{0, 0, -2}, 1, false}, {{0, 0, 2}, 5, false}, {{4, 0, -2}, 5, false}, {{0, 0, -7}, 5, false}};
+    const auto& subject = Spawn<KeptInSight>(R"({"KeptInSight": {}})");
+    for (const auto& [foot, height, fades] : cases) {
+        ModelData prop;
+        prop.boundsMin = foot + Vector3(-1, 0, -1);
+        prop.boundsMax = foot + Vector3(1, height, 1);
+        EXPECT_FLOAT_EQ(subject.OpacityOf(prop, Matrix4(1.0f), {0, 16, -10}), fades ? 0.3f : 1.0f) << foot.x << " " << foot.z;
+    }
 }
 
 TEST_F(RenderingTest, NearerThingsHideOrTintThoseBehindWhateverTheOrderOfCreation) {

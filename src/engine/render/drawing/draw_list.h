@@ -39,13 +39,14 @@ struct DrawBatch {
     float outline = 0.0f;
     bool isSkinned = false;
     bool isMirrored = false;
+    bool isInTheWay = false;  // solid props, faded for what is behind them
 
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
 
-    // A see-through creature lays down its depth first, so that it shows its skin and not its insides.
+    // A see-through creature or faded prop lays down its depth first, so that it shows its skin and not its insides.
     bool NeedsDepthPass() const {
-        return pass == BatchPass::SeeThrough && look.blend != BlendMode::Additive && geometry->data.bones.size() > 1;
+        return pass == BatchPass::SeeThrough && look.blend != BlendMode::Additive && (isInTheWay || geometry->data.bones.size() > 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawing/shape_atlas.h"
 #include "engine/render/ground/ground_style.h"
+#include "engine/render/kept_in_sight.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -68,6 +69,7 @@ void DrawListBuilder::Begin(const Camera& camera, float aspect) {
     placed.clear();
     blobs.clear();
     turns.clear();
+    subject = camera.isMain ? KeptInSight::Current() : nullptr;
     list->Clear();
     list->view = ViewOf(camera, aspect);
     list->lighting = Light::For(camera.cullingMask);
@@ -106,12 +108,17 @@ void DrawListBuilder::AddModel(const ModelDraw& draw) {
     for (const Matrix4& bone : draw.skin) {
         list->bones.push_back(RowsOf(bone));
     }
-    const bool isSeeThrough = look.blend != BlendMode::Opaque || instance.tint.a < 1.0f;
-    AddShadow(draw, instance, isSeeThrough);
+    const bool isClear = look.blend != BlendMode::Opaque || instance.tint.a < 1.0f;
+    AddShadow(draw, instance, isClear);
     if (!list->view.frustum.Touches(draw.center, draw.radius)) {
         return;
     }
+    if (subject && !isClear && !HasSkeleton(draw)) {
+        instance.tint.a = subject->OpacityOf(draw.geometry->data, draw.transform, list->view.eye);
+    }
+    const bool isSeeThrough = isClear || instance.tint.a < 1.0f;
     const int batch = BatchFor(isSeeThrough ? BatchPass::SeeThrough : BatchPass::Solid, draw, look);
+    list->batches[batch].isInTheWay |= isSeeThrough && !isClear;
     if (isSeeThrough && list->batches[batch].instanceCount == 0) {
         AddTurn({.sortingOrder = draw.sortingOrder, .batch = batch}, draw.center);
     }

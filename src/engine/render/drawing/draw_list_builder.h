@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class KeptInSight;
 class Overlay;
 class Renderer;
 
@@ -88,6 +89,7 @@ private:
     void AddFlatStep(std::size_t firstRun, bool isOnTop);
 
     DrawList* list = nullptr;
+    const KeptInSight* subject = nullptr;
     std::vector<Placed> placed;
     std::vector<Blob> blobs;
     std::vector<Turn> turns;
