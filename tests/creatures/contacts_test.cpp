@@ -96,6 +96,18 @@ TEST_F(ContactsTest, PredatorHuntsThePlayerDownAndTheLevelStartsAgain) {
     EXPECT_TRUE(Hero().IsMoveAndRotateEnabled());
 }
 
+TEST_F(ContactsTest, HunterStrikesAgainOnlyWhileThePlayerStaysOnIt) {
+    Enter("player");
+    EnemyCreature& hunter = AddEnemy("hunter", {0, 0, 0.5f}, R"("let": {"speed": 0, "chaseSpeed": 0})");
+    ASSERT_TRUE(StepUntil([&] { return Hero().Health() == 2; }, 1.f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Hero().Health(), 2);
+    ASSERT_TRUE(StepUntil([&] { return Hero().Health() == 1; }, 3.f));
+    hunter.Owner().SetPosition(Here() + Vector3(4, 0, 0));
+    StepSeconds(3.f);
+    EXPECT_EQ(Hero().Health(), 1);
+}
+
 TEST_F(ContactsTest, FightIsGivenUpWhenTheEnemyLeavesPlay) {
     Enter("walker");
     EnemyCreature& predator = AddEnemy("predator", {0, 0, 3});

@@ -33,6 +33,7 @@ void PlayerCollisionsComponentSystem::Initialize(CreatureChunk& chunk, Level& le
 void PlayerCollisionsComponentSystem::EnemySpawner_OnCollision(EnemyCreature& sender,
                                                                IPlayerDamageObject& damageObject) {
     if (!currentLevel || !currentLevel->IsLevelActive()) return;
+    if (sender.IsHunter() && damageObject.IsPlayer()) hunterTouch = {sender, GroundDistanceTo(sender) + TOUCH_SLACK};
     if (player->IsInvisible() && sender.IsHunter()) return;
 
     const Creature& enemy = sender.GetCreature();
@@ -94,7 +95,27 @@ void PlayerCollisionsComponentSystem::SetCollisionCooldown() {
     Tweens::Sequence(this).Interval(seconds).Call([this] { isCollisionAvailable = true; });
 }
 
+// Touches are reported only as they begin, which would make the inside of a hunter the safest place in the level.
+void PlayerCollisionsComponentSystem::RepeatLastingTouch() {
+    constexpr float SECONDS_TO_GET_AWAY = 1.2f;
+    const HunterTouch touch = std::exchange(hunterTouch, {});
+    EnemyCreature* hunter = touch.hunter;
+    if (!hunter || !hunter->IsActiveEnemy() || !hunter->IsAlive() || GroundDistanceTo(*hunter) > touch.reach) return;
+
+    const bool isFree = player->GetCreature().IsMoveAndRotateEnabled() && !player->IsInvisible();
+    const float freeSeconds = isFree ? touch.freeSeconds + GameManager::DeltaTime() : 0.f;
+    const bool isDue = freeSeconds >= SECONDS_TO_GET_AWAY;
+    if (isDue) EnemySpawner_OnCollision(*hunter, *player);
+    hunterTouch = {hunter, touch.reach, isDue ? 0.f : freeSeconds};
+}
+
+float PlayerCollisionsComponentSystem::GroundDistanceTo(const EnemyCreature& enemy) const {
+    const Vector3 offset = enemy.Owner().Position() - player->Owner().Position();
+    return std::hypot(offset.x, offset.z);
+}
+
 void PlayerCollisionsComponentSystem::UpdateLevelComponent() {
+    RepeatLastingTouch();
     if (!isPlayerInCollisionDelay || !senderCreature || currentLevel->IsFinishing()) return;
     // An enemy that leaves play reports no end of the touch.
     if (!senderCreature->IsActiveEnemy()) return StopAttacking(*senderCreature);
