@@ -38,7 +38,7 @@ void Finger::Steer(Vector3 direction) {
         secondsIgnored = isFollowing ? 0.f : secondsIgnored + FrameMeter::FRAME_SECONDS;
         if (secondsIgnored > PATIENCE) return Lift();
     } else if (hasStick) {
-        Input::PostPointerDown(Screen::Size() * Vector2(0.5f, 0.3f));
+        Input::PostPointerDown(Screen::Size() * Vector2(0.5f, 0.2f));
     }
     frames.Step();
 }

@@ -18,8 +18,8 @@ struct GallerySubject {
 };
 
 constexpr GallerySubject GALLERY_SUBJECTS[] = {
-    {"creatures", true,
-     [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "creatures/,prey/,hunters/"); }},
+    {"creatures", true, [](ContactSheet& sheet, std::string_view) { PictureHeroes(sheet); }},
+    {"animals", true, [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "prey/,hunters/"); }},
     {"worlds", true, PictureWorlds},
     {"windows", true, PictureWindows},
     {"models", false, PictureModels},

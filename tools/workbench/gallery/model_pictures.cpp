@@ -6,6 +6,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/text/format.h"
+#include "harness/gallery/road_level.h"
 #include "workbench/gallery/studio.h"
 
 namespace workbench {
@@ -30,6 +31,15 @@ Image TwoViewsOf(Studio& studio, const std::string& path) {
     const std::array views = {studio.Shoot(FROM_THE_FRONT, STILL_FILL, path),
                               studio.Shoot(AS_IN_THE_GAME, STILL_FILL, figures)};
     return Tiled(views, 2, 0);
+}
+
+std::string SnakeCased(std::string_view name) {
+    std::string result;
+    for (const unsigned char letter : name) {
+        if (std::isupper(letter) && !result.empty()) result += '_';
+        result += static_cast<char>(std::tolower(letter));
+    }
+    return result;
 }
 
 Image StripOf(Studio& studio, Animator& animator, std::string_view name) {
@@ -57,6 +67,15 @@ void PictureModels(ContactSheet& sheet, std::string_view prefixes) {
         for (const ResourceFile* file : Resources::List(Mesh::FOLDER, prefix)) {
             if (file->File(ModelData::EXTENSION)) sheet.Add(file->Path(), TwoViewsOf(studio, file->Path()));
         }
+    }
+}
+
+void PictureHeroes(ContactSheet& sheet) {
+    const std::vector<harness::RoadLevel> levels = harness::RoadLevel::All();
+    Studio studio;
+    for (const harness::RoadLevel& level : levels) {
+        const std::string state = EnumName(level.state);
+        if (level.chunkIndex == 0) sheet.Add(state, TwoViewsOf(studio, "creatures/" + SnakeCased(state)));
     }
 }
 

@@ -9,6 +9,8 @@ namespace workbench {
 
 // Each model from the front and as the game shows it, with its triangle count and size.
 void PictureModels(ContactSheet& sheet, std::string_view prefixes);
+// The same of each state's creature, under the state's name.
+void PictureHeroes(ContactSheet& sheet);
 void PictureClips(ContactSheet& sheet, std::string_view request);
 
 }  // namespace workbench

@@ -2,10 +2,10 @@
 
 #include "engine/loop/application.h"
 #include "engine/render/rendering.h"
-#include "harness/bot/bot.h"
 #include "harness/gallery/road_level.h"
 #include "harness/gallery/window_sample.h"
 #include "workbench/commands/screen_size.h"
+#include "workbench/gallery/telling_moment.h"
 
 namespace workbench {
 
@@ -44,15 +44,12 @@ void PictureWindows(ContactSheet& sheet, std::string_view request) {
 }
 
 void PictureWorlds(ContactSheet& sheet, std::string_view request) {
-    static constexpr float SECONDS_INTO_LEVEL = 9.f;
     const ScreenRequest chosen(request);
     for (const harness::RoadLevel& level : harness::RoadLevel::All()) {
         const std::string name = level.chunkIndex == 0 ? EnumName(level.state) : level.Name();
         if (request.empty() ? level.chunkIndex != 0 : !chosen.Wants(name)) continue;
         level.Stage({.screenSize = chosen.size});
-        harness::FrameMeter frames;
-        harness::Bot(frames).PlayLevel(SECONDS_INTO_LEVEL);
-        sheet.Add(name, Rendering::CaptureScreen());
+        sheet.Add(name, CaptureTellingMoment());
         Application::Quit();
     }
 }
