@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/video/video_reader.h"
 
 namespace engine {
@@ -71,6 +72,9 @@ void VideoPlayer::Advance() {
         reader = std::make_unique<VideoReader>(File());
     }
     if (reader->AdvanceTo(position)) output->SetImage(reader->Picture());
+    if (UiRect* rect = setsWidth ? Owner().GetComponent<UiRect>() : nullptr) {
+        rect->SetWidth(rect->Height() * static_cast<float>(output->Width()) / static_cast<float>(output->Height()));
+    }
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ private:
     Handle<VideoClip> clip;
     bool loop = false;
     bool playOnEnable = false;
+    bool setsWidth = false;  // of its UiRect, so that the picture keeps its shape at any height
 
     std::filesystem::path file;
     State state = State::Stopped;
@@ -61,7 +62,7 @@ private:
     std::unique_ptr<VideoReader> reader;
     std::unique_ptr<Texture> output;
 
-    AUTHORED(VideoPlayer, Component, clip, loop, playOnEnable);
+    AUTHORED(VideoPlayer, Component, clip, loop, playOnEnable, setsWidth);
 };
 
 }  // namespace engine
