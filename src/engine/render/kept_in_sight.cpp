@@ -31,7 +31,8 @@ float KeptInSight::OpacityOf(const ModelData& prop, const Matrix4& propToWorld, 
     const float ahead = glm::dot(offset, towardsEye) / std::max(glm::length(towardsEye), 1e-3f);
     const float height = glm::clamp(ahead / std::max(glm::length(towardsEye), 1e-3f), radius, rise);
     const float gap = glm::distance(offset, towardsEye * height) - 0.2f * (size.x + size.z);
-    const float cover = (1.0f - glm::smoothstep(0.2f * radius, 0.8f * radius, gap)) * glm::smoothstep(-0.6f * radius, 0.0f, ahead);
+    const float cover =
+        (1.0f - glm::smoothstep(0.2f * radius, 0.8f * radius, gap)) * glm::smoothstep(-0.6f * radius, 0.0f, ahead);
     return glm::mix(1.0f, leastOpacity, cover);
 }
 

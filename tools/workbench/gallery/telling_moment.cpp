@@ -28,8 +28,10 @@ public:
         const float facing = std::min(-hero.Forward().z, 0.7f);
         const float calm = std::min((Time::Now() - lastMealTime) / BURST_SECONDS, 1.f);
         const bool isBusy = !player.GetCreature().IsMoveAndRotateEnabled() || !player.GetCreature().IsVisible();
+        const bool hasEaten = harness::RunningLevel()->CreaturesConsumed() > 0;
         const float scenery = static_cast<float>(Rendering::Stats().triangles) / TRIANGLES_PER_POINT;
-        return 14.f * facing + 12.f * calm + Company(hero) + scenery - (isBusy ? 10.f : 0.f) - (IsMissionCardOpen() ? 20.f : 0.f);
+        return 14.f * facing + 12.f * calm + Company(hero) + scenery + (hasEaten ? 6.f : 0.f) - (isBusy ? 10.f : 0.f) -
+               (IsMissionCardOpen() ? 20.f : 0.f);
     }
 
 private:

@@ -46,7 +46,8 @@ struct DrawBatch {
 
     // A see-through creature or faded prop lays down its depth first, so that it shows its skin and not its insides.
     bool NeedsDepthPass() const {
-        return pass == BatchPass::SeeThrough && look.blend != BlendMode::Additive && (isInTheWay || geometry->data.bones.size() > 1);
+        return pass == BatchPass::SeeThrough && look.blend != BlendMode::Additive &&
+               (isInTheWay || geometry->data.bones.size() > 1);
     }
 };
 
