@@ -1,4 +1,5 @@
 #include "meta/merge/board_test.h"
+#include "meta/merge/units/merge_chest.h"
 #include "meta/merge/units/unit_egg.h"
 
 namespace game {
@@ -44,6 +45,23 @@ TEST_F(Waiting, AShellCracksInStages) {
         StepSeconds(2.f);
     }
     EXPECT_FALSE(UnitOn(0)->IsInEgg());
+}
+
+TEST_F(Waiting, AnEggCanBeHeldAtItsLastStageAndAChestsWaitEnded) {
+    OpenBoard({2, 0}, {{2, 0}});
+    UnitEgg& egg = *UnitOn(0)->Owner().GetComponentInChildren<UnitEgg>();
+    egg.StopTimer();
+    egg.SetLastStage();
+    Board().SpawnChest1Button();
+    StepSeconds(8.f);
+    ASSERT_TRUE(UnitOn(0)->IsInEgg());
+    EXPECT_TRUE(egg.Owner().Find("Shell/Hatching")->IsActiveSelf());
+
+    MergeChest& chest = *Handle(Scenes::FindFirst<MergeChest>());
+    EXPECT_FALSE(chest.CanOpen());
+    chest.EndTimer();
+    Step();
+    EXPECT_TRUE(chest.CanOpen());
 }
 
 TEST_F(Waiting, ChestsMergeAndOpenByATapOnceReady) {
