@@ -5,11 +5,14 @@
 
 #include "app/notices.h"
 #include "app/options.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/window/window.h"
 
 namespace {
 
 void Play(engine::ApplicationSettings settings) {
+    // A second copy is told so before it opens a window; the store takes the folder for good when the game starts.
+    { const engine::FolderLock probe(settings.dataFolder); }
     engine::Window window("Brindlemoor", settings.screenSize);
     settings.screenSize = window.PixelSize();
     engine::Application::Start(std::move(settings));
