@@ -57,9 +57,11 @@ void AddFilm(CLI::App& program, int& exitCode) {
 
 void AddBench(CLI::App& program, int& exitCode) {
     static std::vector<std::string> names;
+    static engine::ApplicationSettings settings;
     CLI::App& bench = *program.add_subcommand("bench", "Runs benchmarks and prints one JSON object a line");
     bench.add_option("names", names, "The benchmarks to run (default: all)");
-    bench.callback([&exitCode] { exitCode = workbench::RunBenchmarks(names, {}); });
+    bench.add_option("--seed", settings.seed, "The random seed of the levels that they play");
+    bench.callback([&exitCode] { exitCode = workbench::RunBenchmarks(names, settings); });
 }
 
 }  // namespace
