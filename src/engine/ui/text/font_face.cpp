@@ -9,6 +9,7 @@ namespace engine {
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file) {
     std::unique_ptr<FontFace> font(new FontFace);
+    font->file = file;
     if (FT_Init_FreeType(&font->library) != 0) return nullptr;
     if (FT_New_Face(font->library, file.c_str(), 0, &font->face) != 0 || !FT_IS_SCALABLE(font->face)) return nullptr;
 
@@ -28,7 +29,11 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::Has(char32_t character) const {
-    return FT_Get_Char_Index(face, character) != 0;
+    return GlyphOf(character) != 0;
+}
+
+unsigned FontFace::GlyphOf(char32_t character) const {
+    return FT_Get_Char_Index(face, character);
 }
 
 std::span<const FontFace::Glyph> FontFace::Shape(std::span<const char32_t> characters) {

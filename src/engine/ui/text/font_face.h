@@ -37,6 +37,9 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     bool Has(char32_t character) const;
+    // 0 when the font has no glyph for the character.
+    unsigned GlyphOf(char32_t character) const;
+    const std::filesystem::path& File() const { return file; }
     // The glyphs from left to right, kerned. They are valid until the next call.
     std::span<const Glyph> Shape(std::span<const char32_t> characters);
     Picture Draw(unsigned glyph, int pixelsPerEm, int margin);
@@ -44,6 +47,7 @@ public:
 private:
     FontFace() = default;
 
+    std::filesystem::path file;
     FT_LibraryRec_* library = nullptr;
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
