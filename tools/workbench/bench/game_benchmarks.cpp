@@ -28,6 +28,13 @@ double MillisecondsOf(Work work) {
            1e3;
 }
 
+// What the content cache holds: it grows with each world seen for the first time, and only then.
+int LoadedAssets() {
+    int count = 0;
+    Resources::ForEachAsset([&count](const Asset&, const std::string&) { ++count; });
+    return count;
+}
+
 double ResidentMegabytes() {
     double pages = 0.0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -117,6 +124,7 @@ void RunSoakBenchmark(const ApplicationSettings& settings) {
                       {"lap", lap},
                       {"seconds", std::round(Time::RealNow())},
                       {"residentMb", ResidentMegabytes()},
+                      {"assets", LoadedAssets()},
                       {"objects", frames.TakeStats()["objects"]},
                       {"tweens", Tweens::Count()},
                       {"subscriptions", EventBase::SubscriptionCount()},
