@@ -82,6 +82,9 @@ void CircularMovement::OnCollisionEnter(const Collision&) {
 }
 
 void CircularMovement::Validate(Faults& faults) const {
+    faults.Require(static_cast<bool>(center), "center must be set, or the movement removes itself");
+    faults.Require(isCachedAngles && isCachedPosition,
+                   "isCachedAngles and isCachedPosition must be on, or it stands still");
     faults.Require(angleDuration > 0.f, "angleDuration must be above 0");
     faults.Require(!useDynamicRadius || maxRadiusDuration > 0.f, "maxRadiusDuration must be above 0");
 }

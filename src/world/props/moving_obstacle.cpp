@@ -57,6 +57,8 @@ void MovingObstacle::MoveBetween(const SceneObject& start, const SceneObject& go
 }
 
 void MovingObstacle::Validate(Faults& faults) const {
+    faults.Require(movingTransform && toTransform && fromTransfrom, "movingTransform and both marks must be set");
+    faults.Require(isLoop, "isLoop must be on, or it never moves");
     faults.Require(toDuration > 0.f && (isUseFromAsTo || fromDuration > 0.f), "both ways need a duration above 0");
 }
 

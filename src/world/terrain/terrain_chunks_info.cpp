@@ -2,6 +2,8 @@
 
 #include "core/extensions/extensions.h"
 #include "core/loading/template_loader.h"
+#include "world/controllers/wood/chopping_tree_controller.h"
+#include "world/controllers/wood/delivery_controller.h"
 #include "world/terrain/ground_chunk.h"
 
 namespace game {
@@ -21,17 +23,37 @@ std::vector<PregeneratedGroundChunk> TerrainChunksInfo::PregeneratedChunks() con
     return tiles;
 }
 
+namespace {
+
+// A delivery or a chopped tree stays as it was left: a pooled tile would bring it back spent.
+bool HoldsSpentPlaces(const GroundChunk* tile) {
+    if (!tile) return false;
+    return tile->Owner().GetComponentInChildren<DeliveryController>(Include::Inactive) ||
+           tile->Owner().GetComponentInChildren<ChoppingTreeController>(Include::Inactive);
+}
+
+}  // namespace
+
 void TerrainChunksInfo::Validate(Faults& faults) const {
     const auto requireTile = [&faults](const std::string& path) {
         faults.Require(TemplateLoader::LoadObject<GroundChunk>(path) != nullptr, "no ground tile at \"" + path + "\"");
+    };
+    const auto requireNoSpentPlaces = [&faults](const std::string& path, bool isAllowed) {
+        faults.Require(
+            isAllowed || !HoldsSpentPlaces(TemplateLoader::LoadObject<GroundChunk>(path)),
+            "\"" + path + "\" holds a delivery or a chopping tree, which only an absolute pre-placed tile may");
     };
     faults.Require(chunkWidth > 0, "chunkWidth must be above 0");
     faults.Require(!terrainChunkPaths.empty(), "terrainChunkPaths must name a tile");
     for (const std::string& path : terrainChunkPaths) {
         requireTile(path);
         faults.Require(std::ranges::count(terrainChunkPaths, path) == 1, "\"" + path + "\" is listed twice");
+        requireNoSpentPlaces(path, false);
     }
-    for (const PregeneratedGroundChunk& tile : PregeneratedChunks()) requireTile(tile.chunkPath);
+    for (const PregeneratedGroundChunk& tile : PregeneratedChunks()) {
+        requireTile(tile.chunkPath);
+        requireNoSpentPlaces(tile.chunkPath, isPositionAbsolute);
+    }
 }
 
 }  // namespace game

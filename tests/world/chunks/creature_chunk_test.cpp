@@ -68,6 +68,43 @@ TEST_F(CreatureChunkTest, RefusesSettingsThatWouldHangOrDivideByZero) {
     }
 }
 
+TEST_F(CreatureChunkTest, RefusesPlacesThatWouldNeverWorkInPlay) {
+    AddTile("site", "",
+            R"("Campfire": {"extends": "world/controllers/campfire", "let": {"icon": null, "camera": null}})");
+    const auto prePlaced = [](bool isAbsolute) {
+        return fmt::format(
+            R"("TerrainGenerationComponent": {{"terrainChunksInfo": {{"isNeedPregeneratedGroundChunk": true,
+            "pregeneratedGroundChunkPath": "test/site", "isPositionAbsolute": {}}}}})",
+            isAbsolute);
+    };
+    const std::pair<std::string, size_t> chunks[] = {
+        {R"("let": {"tiles": ["test/tile", "test/site"]})", 1},
+        {prePlaced(false), 1},
+        {prePlaced(true), 0},
+    };
+    for (const auto& [members, faultCount] : chunks) {
+        Faults faults("chunk");
+        for (const auto& component : SpawnChunk(members).Owner().Components()) component->Validate(faults);
+        EXPECT_EQ(TakeErrors().size(), faultCount) << members;
+    }
+
+    const std::pair<std::string, const char*> props[] = {
+        {R"("extends": "world/props/circling", "children": {"Rider": {"CircularMovement": {"center": null}}})",
+         "Rider"},
+        {R"("extends": "world/props/circling", "children": {"Rider": {"CircularMovement": {"isCachedPosition": false}}})",
+         "Rider"},
+        {R"("extends": "world/props/shuttling", "MovingObstacle": {"isLoop": false})", nullptr},
+    };
+    for (const auto& [members, holder] : props) {
+        const std::string name = fmt::format("test/prop_{}", &members - &props[0].first);
+        AddContent("templates/" + name + ".json", "{" + members + "}");
+        SceneObject& prop = *Resources::LoadTemplate(name);
+        Faults faults("prop");
+        for (const auto& component : (holder ? *prop.Find(holder) : prop).Components()) component->Validate(faults);
+        EXPECT_EQ(TakeErrors().size(), 1u) << members;
+    }
+}
+
 TEST_F(CreatureChunkTest, LaysARowAndCombinesItsGrounds) {
     AddContent("templates/test/strip.json", R"({"BaseChunk": {"groundMeshFilter": "Ground"},
         "children": {"Ground": {"scale": 4, "ModelRenderer": {"model": {"shape": "Plane"}}}}})");
