@@ -7,7 +7,9 @@
 #include "core/modes/bonus/bonus_level_by_chunk_info.h"
 #include "core/progress/progress_manager.h"
 #include "creatures/creature/creature.h"
+#include "creatures/enemy/enemy_creature.h"
 #include "meta/evolution/road_map/road_map_manager.h"
+#include "world/chunks/components/mission_component.h"
 #include "world/chunks/components/new_dynamic_chunk_component.h"
 #include "world/chunks/components/new_health_bar_chunk_component.h"
 #include "world/chunks/components/new_hunters_chunk_component.h"
@@ -116,6 +118,18 @@ void CreatureChunk::Validate(Faults& faults) const {
     faults.Require(!isOverridingScoreCanvasTemplate || scoreCanvasTemplate,
                    "isOverridingScoreCanvasTemplate needs a scoreCanvasTemplate");
     generationInfo.Validate(faults);
+    faults.Require(!generationInfo.enemyTemplate || generationInfo.enemyTemplate->DeathEffectTemplate(),
+                   "the food needs a deathEffectTemplate");
+    if (const auto* missions = Owner().GetComponent<MissionComponent>()) ValidateMissions(*missions, faults);
+}
+
+// The mission's creatures stand on a ring of areas around the player, at most one in each.
+void CreatureChunk::ValidateMissions(const MissionComponent& missions, Faults& faults) const {
+    const int ringRadius = std::min(generationInfo.xViewDistance, generationInfo.yViewDistance.x);
+    faults.Require(ringRadius >= 1, "missions need xViewDistance and yViewDistance.x of at least 1");
+    faults.Require(!missions.isOverridingMaxSpecialCreatures ||
+                       (missions.maxSpecialCreatures >= 1 && missions.maxSpecialCreatures <= 8 * ringRadius),
+                   "maxSpecialCreatures must lie between 1 and the areas of the ring round the player");
 }
 
 }  // namespace game

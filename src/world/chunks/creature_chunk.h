@@ -19,6 +19,7 @@ namespace game {
 class BaseScoreCanvas;
 class Creature;
 class EffectHandler;
+class MissionComponent;
 class UnitInfo;
 struct BonusLevelByChunkInfo;
 
@@ -90,6 +91,7 @@ private:
     using ComponentTest = bool (*)(BaseChunkComponent*);
 
     void OnCreate() override;
+    void ValidateMissions(const MissionComponent& missions, Faults& faults) const;
     BaseChunkComponent* FindChunkComponent(std::type_index type, ComponentTest isOfType);
     void CreatePlayer();
     void ApplyNewComponents(Creature& player);

@@ -69,6 +69,8 @@ TEST_F(CreatureChunkTest, RefusesSettingsThatWouldHangOrDivideByZero) {
 }
 
 TEST_F(CreatureChunkTest, RefusesPlacesThatWouldNeverWorkInPlay) {
+    AddContent("templates/test/plain.json",
+               R"({"extends": "test/food", "EnemyCreature": {"deathEffectTemplate": null}})");
     AddTile("site", "",
             R"("Campfire": {"extends": "world/controllers/campfire", "let": {"icon": null, "camera": null}})");
     const auto prePlaced = [](bool isAbsolute) {
@@ -81,6 +83,10 @@ TEST_F(CreatureChunkTest, RefusesPlacesThatWouldNeverWorkInPlay) {
         {R"("let": {"tiles": ["test/tile", "test/site"]})", 1},
         {prePlaced(false), 1},
         {prePlaced(true), 0},
+        {R"("let": {"food": "@test/plain"})", 1},
+        {R"("MissionComponent": {}, "CreatureChunk": {"generationInfo": {"yViewDistance": [0, 1]}})", 1},
+        {R"("MissionComponent": {"isOverridingMaxSpecialCreatures": true, "maxSpecialCreatures": 9})", 1},
+        {R"("MissionComponent": {"isOverridingMaxSpecialCreatures": true, "maxSpecialCreatures": 8})", 0},
     };
     for (const auto& [members, faultCount] : chunks) {
         Faults faults("chunk");
