@@ -235,6 +235,12 @@ void CustomGenerator::Validate(Faults& faults) const {
     faults.Require(!isTestLevel || testChunk, "isTestLevel needs a testChunk");
     faults.Require(CanBePlayed(evolutionBranches, chunksByState.defaultChunksByState),
                    "every branch must begin with a level, and each of its stages must have chunks");
+    faults.Require(std::ranges::all_of(evolutionBranches.branches,
+                                       [](const EvolutionBranch& branch) {
+                                           return !branch.states.empty() &&
+                                                  branch.states.back() == EvolutionState::Chest;
+                                       }),
+                   "every branch must end with the Chest stage, which brings the board its chests");
     for (const auto& [state, stage] : chunksByState.defaultChunksByState) {
         for (const Handle<CreatureChunk>& chunk : stage.chunks) {
             faults.Require(chunk && chunk->EvolutionStage() == state,
