@@ -12,8 +12,8 @@ bool SpawnNewCreaturesComponent::IsAvailable() const {
 }
 
 const CreatureWithScale* SpawnNewCreaturesComponent::GetCreatureToSpawn() {
-    if (!fullWeight) WeighCreatures();
-    float draw = Random::Range(0.f, *fullWeight);
+    if (allCreaturesForSpawn.empty()) WeighCreatures();
+    float draw = Random::Range(0.f, fullWeight);
     for (const CreatureWithScale& entry : creaturesToSpawn) {
         if (draw < entry.weight) return &entry;
         draw -= entry.weight;
@@ -24,8 +24,9 @@ const CreatureWithScale* SpawnNewCreaturesComponent::GetCreatureToSpawn() {
 void SpawnNewCreaturesComponent::WeighCreatures() {
     fullWeight = 0.f;
     for (CreatureWithScale& entry : creaturesToSpawn) {
+        allCreaturesForSpawn.push_back(entry.enemyCreature);
         if (entry.enemyCreature->ShouldSpawnChest() && !AbTestController::AreChestsEnabled()) entry.weight = 0.f;
-        *fullWeight += entry.weight;
+        fullWeight += entry.weight;
     }
 }
 

@@ -35,7 +35,8 @@ private:
     bool isOnlyWithAbTest = false;
     std::vector<CreatureWithScale> creaturesToSpawn;
 
-    std::optional<float> fullWeight;
+    std::vector<Handle<EnemyCreature>> allCreaturesForSpawn;  // filled at the first pick
+    float fullWeight = 0.f;
 
     AUTHORED(SpawnNewCreaturesComponent, BaseChunkComponent, isOnlyWithAbTest, creaturesToSpawn, maxCountForSpawn,
              spawnChance);
