@@ -70,7 +70,8 @@ void OcclusionField::SetupOcclusionScale() {
     Owner().SetPosition({cameraX, 0.f, middle});
 
     const float ahead = middle - followTransform->Position().z;
-    OnLimitsChange.Raise({ahead + scale.z / 2.f, ahead - scale.z / 2.f});
+    verticalLimits = {ahead + scale.z / 2.f, ahead - scale.z / 2.f};
+    OnLimitsChange.Raise(verticalLimits);
 }
 
 Vector3 OcclusionField::RayCastToPlane(Vector2 viewportPosition) const {

@@ -22,6 +22,8 @@ public:
     // How far the box reaches past the view's upper right and lower left corners, in viewport units.
     void SetupViewportOffsets(Vector2 upCornerOffset, Vector2 downCornerOffset);
     SceneObject* FollowTransform() const { return followTransform; }
+    // The limits last raised.
+    Vector2 VerticalLimits() const { return verticalLimits; }
     void SetFollowTransform(SceneObject* player);
     // Shows every enemy in the box now.
     void ForceOverlap();
@@ -48,6 +50,7 @@ private:
     Handle<Camera> mainCamera;
     Handle<SceneObject> rayCastPlane;
     Vector3 previousCameraPosition;
+    Vector2 verticalLimits;
     bool isNeedRecalculatePlaneDistance = false;
 
     AUTHORED(OcclusionField, Component, layerMaskForEnemy, boxCollider, addedUpViewpoint, addedDownViewpoint,
