@@ -114,4 +114,16 @@ TEST_F(CustomGeneratorTest, RemoteSwitchesThatAreLeftOutAreOff) {
     EXPECT_FALSE(NewLevelsAbTests::Instance().IsNewHuntersComponentAvailable());
 }
 
+TEST_F(CustomGeneratorTest, RefusesAnAuthoredBranchThatDoesNotEndWithTheChest) {
+    for (const auto& [branches, faultCount] : {std::pair(R"([{"states": [17, 1, 40]}])", 0u),
+                                               std::pair(R"([{"states": [17, 1, 40]}, {"states": [17, 1]}])", 1u)}) {
+        const Json changes = {{"evolutionBranches", {{"branches", Json::parse(branches)}}}};
+        ReadContext context;
+        FieldsOf(Road()).Read(Reader(changes, context));
+        Faults faults("road");
+        Road().Validate(faults);
+        EXPECT_EQ(TakeErrors().size(), faultCount) << branches;
+    }
+}
+
 }  // namespace game
