@@ -242,6 +242,8 @@ void CustomGenerator::Validate(Faults& faults) const {
                                        }),
                    "every branch must end with the Chest stage, which brings the board its chests");
     for (const auto& [state, stage] : chunksByState.defaultChunksByState) {
+        faults.Require(stage.bonusLevelIndex >= -1 && stage.bonusLevelIndex < std::ssize(stage.chunks),
+                       fmt::format("the bonusLevelIndex of {} must be -1 or one of its chunks", EnumName(state)));
         for (const Handle<CreatureChunk>& chunk : stage.chunks) {
             faults.Require(chunk && chunk->EvolutionStage() == state,
                            fmt::format("a chunk listed under {} belongs to another stage", EnumName(state)));

@@ -114,15 +114,28 @@ TEST_F(CustomGeneratorTest, RemoteSwitchesThatAreLeftOutAreOff) {
     EXPECT_FALSE(NewLevelsAbTests::Instance().IsNewHuntersComponentAvailable());
 }
 
-TEST_F(CustomGeneratorTest, RefusesAnAuthoredBranchThatDoesNotEndWithTheChest) {
-    for (const auto& [branches, faultCount] : {std::pair(R"([{"states": [17, 1, 40]}])", 0u),
-                                               std::pair(R"([{"states": [17, 1, 40]}, {"states": [17, 1]}])", 1u)}) {
-        const Json changes = {{"evolutionBranches", {{"branches", Json::parse(branches)}}}};
+TEST_F(CustomGeneratorTest, RefusesAnAuthoredRoadThatBreaksItsRules) {
+    const auto bacteria = [](int bonusLevelIndex) {
+        return Json::parse(fmt::format(R"({{"evolutionBranches": {{"branches": [{{"states": [17, 40]}}]}},
+            "chunksByState": {{"defaultChunksByState": {{
+                "Bacteria": {{"bonusLevelIndex": {}, "chunks": ["@states/bacteria/chunk_0", "@states/bacteria/chunk_1"]}},
+                "Chest": {{"bonusLevelIndex": -1, "chunks": ["@states/chest/chunk_0"]}}}}}}}})",
+                                       bonusLevelIndex));
+    };
+    const std::pair<Json, size_t> cases[] = {
+        {Json::parse(R"({"evolutionBranches": {"branches": [{"states": [17, 1, 40]}]}})"), 0},
+        {Json::parse(R"({"evolutionBranches": {"branches": [{"states": [17, 1, 40]}, {"states": [17, 1]}]}})"), 1},
+        {bacteria(1), 0},
+        {bacteria(2), 1},
+        {bacteria(-2), 1},
+    };
+    for (const auto& [changes, faultCount] : cases) {
         ReadContext context;
         FieldsOf(Road()).Read(Reader(changes, context));
         Faults faults("road");
         Road().Validate(faults);
-        EXPECT_EQ(TakeErrors().size(), faultCount) << branches;
+        EXPECT_EQ(TakeErrors().size(), faultCount) << changes.dump();
+        Resources::UnloadAll();
     }
 }
 
