@@ -100,6 +100,7 @@ TEST_F(CreatureChunkTest, RefusesPlacesThatWouldNeverWorkInPlay) {
         {R"("extends": "world/props/circling", "children": {"Rider": {"CircularMovement": {"isCachedPosition": false}}})",
          "Rider"},
         {R"("extends": "world/props/shuttling", "MovingObstacle": {"isLoop": false})", nullptr},
+        {R"("extends": "world/controllers/chopping_tree", "ChoppingTreeController": {"amountOfPart": 0})", nullptr},
     };
     for (const auto& [members, holder] : props) {
         const std::string name = fmt::format("test/prop_{}", &members - &props[0].first);
