@@ -13,9 +13,9 @@ Tween TurnPlayerTowards(Player& player, Vector3 point, const AnimationInfo& timi
     return timing.Setup(Tweens::RotateBody(player.GetCreature().Rigidbody(), UP * heading, timing.duration), id);
 }
 
-void ReleasePlayer(Player& player) {
+void ReleasePlayer(Player& player, std::optional<Vector3> forward) {
     player.ChangeMovementState(true);
-    player.GetCreature().StartWalkAnimations(player.Owner().Forward());
+    player.GetCreature().StartWalkAnimations(forward.value_or(player.Owner().Forward()));
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class Player;
 
 // Turns the creature's body about the vertical to face a point. `id` owns the tween.
 Tween TurnPlayerTowards(Player& player, Vector3 point, const AnimationInfo& timing, Object& id);
-// Gives the steering back and returns the creature to its walk, facing the way it stands.
-void ReleasePlayer(Player& player);
+// Gives the steering back and returns the creature to its walk, facing `forward`, or the way it stands.
+void ReleasePlayer(Player& player, std::optional<Vector3> forward = std::nullopt);
 
 }  // namespace game

@@ -130,7 +130,7 @@ void TreeController::Assault(AnimationId trigger, float fruitDelay, float endDel
     Tweens::After(this, fruitDelay, [this] { DropFruit(); });
     Tweens::After(this, endDelay, [this, endState] {
         currentTreeState = endState;
-        if (currentPlayer) ReleasePlayer(*currentPlayer);
+        if (currentPlayer) ReleasePlayer(*currentPlayer, Owner().Forward());
     });
 }
 
