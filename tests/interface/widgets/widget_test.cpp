@@ -132,6 +132,24 @@ TEST_F(Widgets, AFadedGraphicStaysLitForItsDelayAfterTheLastShow) {
     EXPECT_EQ(image.Alpha(), 0.25f);
 }
 
+TEST_F(Widgets, AnImmediateFadeTakesTheRestingLookOfItsMode) {
+    constexpr Color OWN{0.f, 0.5f, 1.f, 1.f};
+    const std::pair<const char*, Color> cases[] = {
+        {"None", OWN}, {"Color", {1.f, 0.f, 0.f, 0.5f}}, {"Alpha", OWN.WithAlpha(0.25f)}};
+    for (const auto& [mode, resting] : cases) {
+        SCOPED_TRACE(mode);
+        auto& fade = Spawn<FadeOutUi>(fmt::format(R"({{"UiImage": {{"color": "#0080ff"}}, "FadeOutUi": {{"fadingMode":
+            "{}", "fadedColor": [1, 0, 0, 0.5], "fadedAlpha": 0.25}}}})",
+                                                  mode),
+                                      &canvas);
+        UiImage& image = *fade.Owner().GetComponent<UiImage>();
+        image.SetColor(OWN);
+        fade.Add(image);
+        fade.Hide(true);
+        EXPECT_EQ(image.GetColor(), resting);
+    }
+}
+
 TEST_F(Widgets, ANumberInTheWorldIsCentredAndReplacesTheLast) {
     AddContent("templates/digit.json", R"({"ModelRenderer": {"model": {"shape": "Quad"}}})");
     auto& number = Spawn<String3D>(R"({"String3D": {"meshParentTransform": ".", "allChars": [["1", "@digit"]]}})");

@@ -27,11 +27,15 @@ void FadeOutUi::Hide(bool isImmediate) {
     for (const FadingGraphic& entry : fadingGraphics) {
         if (!entry.graphic) continue;
         if (isImmediate) {
-            entry.graphic->SetColor(HiddenColor(entry));
+            entry.HideImmediately(HiddenColor(entry));
         } else {
             UiTweens::Tint(*entry.graphic, HiddenColor(entry), hideDuration).Id(this);
         }
     }
+}
+
+void FadeOutUi::FadingGraphic::HideImmediately(Color color) const {
+    graphic->SetColor(color);
 }
 
 Color FadeOutUi::HiddenColor(const FadingGraphic& entry) const {

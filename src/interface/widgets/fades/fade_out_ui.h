@@ -18,6 +18,8 @@ public:
         Handle<Graphic> graphic;
         Color initialColor;
 
+        void HideImmediately(Color color) const;
+
         RECORD(graphic, initialColor);
     };
 
