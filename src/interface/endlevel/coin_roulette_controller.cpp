@@ -172,6 +172,15 @@ void CoinRouletteController::Validate(Faults& faults) const {
     faults.Require(!usualMinMaxAngleLimits.empty() && !giftMinMaxAngleLimits.empty(),
                    "each dial needs its whole range");
     faults.Require(moveArrowAnimationInfo.duration > 0.f, "a swing must take some time");
+    // The arrow only ever sweeps the first range, so a zone outside it could never be stopped at.
+    const auto isOnDial = [](const std::vector<MinMaxValue>& dial, const MinMaxValue& zone) {
+        return dial.empty() || (zone.minValue >= dial.front().minValue && zone.maxValue <= dial.front().maxValue);
+    };
+    for (const auto* dial : {&usualMinMaxAngleLimits, &giftMinMaxAngleLimits}) {
+        faults.Require(std::ranges::all_of(*dial, [&](const MinMaxValue& zone) { return isOnDial(*dial, zone); }),
+                       "each range of a dial must lie within its first one");
+    }
+    faults.Require(isOnDial(giftMinMaxAngleLimits, giftMinMaxAngle), "giftMinMaxAngle must lie within the gift dial");
 }
 
 }  // namespace game

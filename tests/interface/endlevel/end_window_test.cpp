@@ -3,6 +3,7 @@
 #include "core/flow/game_manager.h"
 #include "core/progress/progress_manager.h"
 #include "game_support/publisher.h"
+#include "harness/check/content_check.h"
 #include "interface/endlevel/base_end_level_window.h"
 #include "interface/endlevel/base_revive_window.h"
 #include "interface/endlevel/coin_roulette_controller.h"
@@ -248,6 +249,19 @@ TEST_F(EndWindowTest, TheReviveWindowEndsInOneRestartOrOneRebirth) {
         EXPECT_FALSE(window);
     }
     EXPECT_EQ(outcomes, "restart reborn ");
+}
+
+TEST_F(EndWindowTest, TheCheckRefusesAZoneOffTheDialAFlightWithoutIconsAndAnOverlayWithoutALook) {
+    AddContent("templates/faulty/roulette.json", R"({"extends": "windows/end/roulette", "CoinRouletteController": {
+        "usualMinMaxAngleLimits": [[-60, 60], [50, 70]], "giftMinMaxAngle": [-80, 0]}})");
+    AddContent("templates/faulty/flight.json", R"({"extends": "hud/flights/controller", "let": {"count": 0}})");
+    AddContent("templates/faulty/overlay.json",
+               R"({"extends": "hud/bonus_overlay", "BonusLevelUIController": {"firstVariant": []}})");
+    EXPECT_THAT(harness::CheckContent("templates/faulty").faults,
+                testing::UnorderedElementsAre(
+                    HasSubstr("must lie within its first one"), HasSubstr("must lie within the gift dial"),
+                    HasSubstr("animationsCoinsCount must be at least 1"), HasSubstr("firstVariant needs an object")));
+    TakeErrors();
 }
 
 TEST_F(EndWindowTest, TheSkipButtonCountsOnlyAWatchedAd) {

@@ -151,6 +151,7 @@ void FlyValueUiController::End(Flight& flight) {
 void FlyValueUiController::Validate(Faults& faults) const {
     faults.Require(static_cast<bool>(animationCoinTemplate), "needs an animationCoinTemplate");
     faults.Require(coinAnimationInfo.coinsFlySpeedMultiply > 0.f, "coinsFlySpeedMultiply must be above 0");
+    faults.Require(coinAnimationInfo.animationsCoinsCount >= 1, "animationsCoinsCount must be at least 1");
 }
 
 CoinAnimation& ChestFlyValueController::CreateCoinAnimation(SimplePool<CoinAnimation>& coinPool) {

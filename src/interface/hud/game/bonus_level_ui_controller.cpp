@@ -88,6 +88,7 @@ void BonusLevelUIController::BonusLevelController_OnBonusLevelEnd() {
 void BonusLevelUIController::Validate(Faults& faults) const {
     faults.Require(superCreatureActivateControllsTime < superCreaturestartCountDownTime,
                    "the level would be over before the player can steer");
+    faults.Require(!firstVariant.empty(), "firstVariant needs an object, by which the look is switched");
 }
 
 }  // namespace game
