@@ -241,14 +241,22 @@ TEST_F(EndWindowTest, TheReviveWindowEndsInOneRestartOrOneRebirth) {
     BaseReviveWindow::OnReborn.Add(this, [&] { outcomes += "reborn "; });
     ReviveWindowInfo info;
     info.percent = 0.426f;
-    for (bool isAdWatched : {false, true}) {
+    for (std::string_view way : {"wait", "ad", "tap"}) {
         Open(WindowType::ReviveScreen, info);
         EXPECT_EQ(TextOf(*window, "percentText"), "42%");
-        dynamic_cast<BaseReviveWindow&>(*window).RewardClosed(isAdWatched);
-        StepSeconds(6);
-        EXPECT_FALSE(window);
+        dynamic_cast<BaseReviveWindow&>(*window).RewardClosed(way == "ad");
+        if (way == "tap") {
+            const Button& restart = *harness::Peek<Handle<Button>>(*window, "restartButton");
+            EXPECT_FALSE(restart.IsEnabled()) << "it is offered after a while";
+            StepSeconds(0.2f);
+            EXPECT_TRUE(restart.IsEnabled());
+            Press("Restart");
+            Press("Restart");
+        }
+        StepSeconds(way == "tap" ? 0.5f : 6.f);
+        EXPECT_FALSE(window) << way;
     }
-    EXPECT_EQ(outcomes, "restart reborn ");
+    EXPECT_EQ(outcomes, "restart reborn restart ");
 }
 
 TEST_F(EndWindowTest, TheCheckRefusesAZoneOffTheDialAFlightWithoutIconsAndAnOverlayWithoutALook) {
