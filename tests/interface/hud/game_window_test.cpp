@@ -10,6 +10,7 @@
 #include "interface/hud/progress/progress_bar_stage.h"
 #include "interface/interface_test.h"
 #include "world/keys/chest_key_spawner.h"
+#include "world/road/custom_generator.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,23 @@ TEST_F(GameWindowTest, ALongRowOfDotsShrinksButItsPortraitsDoNot) {
     const auto row = harness::Peek<Handle<UiRect>>(bar, "uiRect");
     EXPECT_NEAR(row->Width() * row->Owner().LocalScale().x, ProgressBar::MAX_BAR_WIDTH, 0.1f);
     EXPECT_NEAR(row->Owner().Find("To")->WorldScale().x, bar.Owner().WorldScale().x, 0.001f);
+}
+
+// A chunk index past the stage's last, as a replay may leave, must not reach past the row.
+TEST_F(GameWindowTest, ABarPastTheLastLevelOfItsStageMarksEveryDot) {
+    OpenLevel();
+    WindowManager::Instance().Hide(WindowType::GameScreen);
+    StepSeconds(1);
+    CustomGenerator::Instance()->SetCurrentChunkIndex(99);
+    for (const bool isOnWinWindow : {false, true}) {
+        auto& bar = Spawn<ProgressBar>(
+            fmt::format(R"({{"extends": "hud/progress_bar", "ProgressBar": {{"isOnWinWindow": {}}}}})", isOnWinWindow),
+            &WindowManager::Instance().Owner());
+        Step();
+        EXPECT_THAT(Dots(), testing::MatchesRegex("x+X")) << isOnWinWindow;
+        DestroyOwner(&bar);
+        Step();
+    }
 }
 
 TEST_F(GameWindowTest, AnAimLevelExplainsItselfFirst) {
