@@ -5,6 +5,7 @@
 #include "harness/bot/peek.h"
 #include "interface/debug/console_window.h"
 #include "interface/windows/window_manager.h"
+#include "meta/chestroom/chest_room_controller.h"
 #include "meta/evolution/states/evolution_state_manager.h"
 #include "meta/merge/board/saved_unit_info.h"
 
@@ -64,6 +65,8 @@ TEST_F(DebugScreens, OpenTheChestRoom) {
     Open("SampleScene");
     Drive("tap ChestRoom");
     EXPECT_TRUE(Await(WindowType::ChestScreen));
+    EXPECT_EQ(ChestRoomController::Instance().KeysCount(), 1);
+    EXPECT_FALSE(WindowManager::Instance().IsWindowActive(WindowType::GameScreen));
 }
 
 TEST_F(DebugScreens, PutAnyUnitOnTheBoardAndResetToAFreshInstall) {
