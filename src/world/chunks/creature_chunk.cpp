@@ -1,5 +1,6 @@
 #include "world/chunks/creature_chunk.h"
 
+#include "core/audio/audio_settings.h"
 #include "core/config/ab_test_controller.h"
 #include "core/config/json_helper.h"
 #include "core/extensions/extensions.h"
@@ -9,6 +10,7 @@
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "meta/evolution/road_map/road_map_manager.h"
+#include "world/chunks/components/audio_stage_rewrite_chunk_component.h"
 #include "world/chunks/components/mission_component.h"
 #include "world/chunks/components/new_dynamic_chunk_component.h"
 #include "world/chunks/components/new_health_bar_chunk_component.h"
@@ -121,6 +123,7 @@ void CreatureChunk::Validate(Faults& faults) const {
     faults.Require(!generationInfo.enemyTemplate || generationInfo.enemyTemplate->DeathEffectTemplate(),
                    "the food needs a deathEffectTemplate");
     if (const auto* missions = Owner().GetComponent<MissionComponent>()) ValidateMissions(*missions, faults);
+    ValidateSounds(faults);
 }
 
 // The mission's creatures stand on a ring of areas around the player, at most one in each.
@@ -130,6 +133,25 @@ void CreatureChunk::ValidateMissions(const MissionComponent& missions, Faults& f
     faults.Require(!missions.isOverridingMaxSpecialCreatures ||
                        (missions.maxSpecialCreatures >= 1 && missions.maxSpecialCreatures <= 8 * ringRadius),
                    "maxSpecialCreatures must lie between 1 and the areas of the ring round the player");
+}
+
+// A stage without a sound set silences the whole game while its levels run, the interface included.
+void CreatureChunk::ValidateSounds(Faults& faults) const {
+    const AudioSettings* settings = AudioSettings::Instance();
+    const StageSounds* sounds = settings ? Extensions::ValueOrNone(settings->stageToAudioUnits, stage) : nullptr;
+    faults.Require(sounds != nullptr, Format("{0} has no sound set, so its levels are silent", EnumName(stage)));
+    if (!sounds) return;
+    for (const AudioStageRewriteChunkComponent* rewrite :
+         Owner().GetComponentsInChildren<AudioStageRewriteChunkComponent>(Include::Inactive)) {
+        for (const auto& [type, unit] : rewrite->rewriteAudioUnits) {
+            faults.Require(sounds->contains(type), Format("{0} has no {1} sound for this level to play in its place",
+                                                          EnumName(stage), EnumName(type)));
+        }
+        for (const auto& [type, unit] : rewrite->constantRewriteAudioUnits) {
+            faults.Require(settings->constantSoundToAudioUnits.contains(type),
+                           Format("there is no {0} sound for this level to play in its place", EnumName(type)));
+        }
+    }
 }
 
 }  // namespace game

@@ -92,6 +92,7 @@ private:
 
     void OnCreate() override;
     void ValidateMissions(const MissionComponent& missions, Faults& faults) const;
+    void ValidateSounds(Faults& faults) const;
     BaseChunkComponent* FindChunkComponent(std::type_index type, ComponentTest isOfType);
     void CreatePlayer();
     void ApplyNewComponents(Creature& player);

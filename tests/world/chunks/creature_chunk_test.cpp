@@ -61,6 +61,8 @@ TEST_F(CreatureChunkTest, RefusesSettingsThatWouldHangOrDivideByZero) {
              R"("CreatureChunk": {"generationInfo": {"specifyHunterSpawn": true}})",
              R"("TerrainGenerationComponent": {"terrainChunksInfo": {"chunkWidth": 0}})",
              R"("let": {"tiles": ["test/tile", "test/food"]})",
+             R"("AudioStageRewriteChunkComponent": {"rewriteAudioUnits": {
+                 "PlayerDeath": ["music/bonus_level", {"maxVolume": 1}, "Sound"]}})",
          }) {
         Faults faults("chunk");
         for (const auto& component : SpawnChunk(members).Owner().Components()) component->Validate(faults);
