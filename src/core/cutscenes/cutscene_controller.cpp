@@ -46,8 +46,11 @@ void CutsceneController::OpenSceneAfterFade(std::string_view name, TimelinePlaye
     isCutsceneShowing = true;
     director = timeline;
     FadeOutWindow::OnTransitionComplete.Add(this, &CutsceneController::FadeOutWindow_OnTransitionComplete);
-    WindowManager::Instance().HideAllActiveWindows();
-    WindowManager::Instance().ShowWindow(WindowType::FadeOutScreen);
+    WindowManager& windows = WindowManager::Instance();
+    windows.HideAllActiveWindows();
+    windows.ShowWindow(WindowType::FadeOutScreen);
+    // A scene without a fade would keep every later change waiting; it changes at once instead.
+    if (isCutsceneShowing && !windows.IsWindowActive(WindowType::FadeOutScreen)) FadeOutWindow_OnTransitionComplete();
 }
 
 void CutsceneController::ResumeSceneChange() {

@@ -124,6 +124,8 @@ void WindowManager::Validate(Faults& faults) const {
         faults.Require(window && window->GetWindowType() == entry.windowType,
                        Format("\"{0}\" must be a window of the type that it is registered for", entry.windowPath));
     }
+    faults.Require(LoadTemplate(WindowType::FadeOutScreen) != nullptr,
+                   "FadeOutScreen must be registered, as every change of scene fades through it");
     faults.Require(valueBarTemplates.size() == DNK_BAR_INDEX + 1,
                    "valueBarTemplates are those of coins, tickets and DNA");
     faults.Require(valueControllers.size() == valueBarTemplates.size(), "each bar needs one of valueControllers");

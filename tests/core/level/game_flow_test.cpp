@@ -74,6 +74,14 @@ TEST_F(GameFlow, TheFirstRequestForASceneWins) {
     EXPECT_FALSE(AwaitScene("ThemeSample", 2.f));
 }
 
+TEST_F(GameFlow, ASceneWithoutAFadeIsLeftAtOnce) {
+    Launch("EffectsSample");
+    CutsceneController::Instance().OpenSceneAfterFade("ThemeSample");
+    ASSERT_TRUE(AwaitScene("ThemeSample", 1.f));
+    CutsceneController::Instance().OpenSceneAfterFade("EffectsSample");
+    EXPECT_TRUE(AwaitScene("EffectsSample", 1.f));
+}
+
 TEST_F(GameFlow, AsksForARatingOnceAndShowsAdsOnlyAfterThat) {
     int prompts = 0;
     GameManager::OnRateUsShowed.Add(this, [&] { ++prompts; });
