@@ -17,7 +17,7 @@ void FontManager::OnCreate() {
     const auto info =
         std::ranges::find(overridenFontsInfo, QuorKit::getCurrentLanguage(), &OverridenFontInfo::systemLanguage);
     if (info == overridenFontsInfo.end()) return;
-    if (Font* fallback = Resources::Load<Font>(ToResourcePath(info->fontPath, {ASSET_EXTENSION})))
+    if (Font* fallback = Resources::Load<Font>(ToResourcePath(info->fontPath, ASSET_PRE_PATH, {ASSET_EXTENSION})))
         mainFont->fallbacks.emplace_back(fallback);
 }
 
