@@ -13,4 +13,14 @@ const RewardValueInfo* RewardValuesCommonData::GetRewardValueInfo(RewardType typ
     return info;
 }
 
+// Chests and coins are shown on bars, in flights and on the infinite mode's rewards.
+void RewardValuesCommonData::Validate(Faults& faults) const {
+    std::vector<RewardType> shown(AllChestTypes.begin(), AllChestTypes.end());
+    shown.push_back(RewardType::Coins);
+    for (RewardType type : shown) {
+        const RewardValueInfo* info = Extensions::ValueOrNone(rewardValueInfoByType, type);
+        faults.Require(info && info->icon, Format("{0} needs an icon", EnumName(type)));
+    }
+}
+
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     // None, and an error, for a type without an entry.
     static const RewardValueInfo* GetRewardValueInfo(RewardType type);
 
+    void Validate(Faults& faults) const override;
+
 private:
     std::map<RewardType, RewardValueInfo> rewardValueInfoByType;
 
