@@ -98,6 +98,13 @@ TEST_F(InfiniteMode, TheFirstStagePaysCoinsInPlaceOfChests) {
     EXPECT_EQ(System().GetRewardByRewardIndex(4).amount, System().GetRewardByRewardIndex(0).amount);
 }
 
+TEST_F(InfiniteMode, WithoutAPriceCountsTheLevelsRewardAsOneCoin) {
+    Configure("evolution_reward", "");
+    Open(TABLE);
+    Eat(10);
+    EXPECT_EQ(ProgressManager::CoinsCount(), 2.f);
+}
+
 TEST_F(InfiniteMode, LetsGoOfTheStickForItsTutorialOncePerInstall) {
     for (bool isFirstTime : {true, false}) {
         Open(TABLE);
