@@ -47,6 +47,7 @@ void ProgressManager::AddSkipTicketsCount(int value, const std::string& place, b
     SKIP_TICKETS_COUNT.Set(total);
     if (value > 0) QuorKitController::HardInCome(value, total, place);
     if (value < 0) QuorKitController::HardOutCome(-value, total, place);
+    if (total == 0) OnSkipTicketsZero.Raise();
     OnSkipTicketsCountChanged.Raise(total);
     if (shouldChangeUi) ShowOnBar(SKIP_TICKETS_BAR_INDEX, static_cast<float>(total));
 }

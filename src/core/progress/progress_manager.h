@@ -17,6 +17,7 @@ public:
     static inline Event<float> OnCoinsCountChanged;
     static inline Event<int> OnDnkCountChanged;
     static inline Event<int> OnSkipTicketsCountChanged;
+    static inline Event<> OnSkipTicketsZero;  // the last ticket is gone, before the count's own event
 
     static float CoinsCount();
     static void SetCoinsCount(float count);

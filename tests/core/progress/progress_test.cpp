@@ -80,6 +80,14 @@ TEST_F(Progress, SurvivesALaunchAndOnlyPartOfItARestartOfTheEvolution) {
     EXPECT_EQ(Store::GetInt("last_completed_level"), 9);
 }
 
+TEST_F(Progress, SaysWhenTheLastTicketIsSpent) {
+    std::vector<std::string> story;
+    ProgressManager::OnSkipTicketsZero.Add(this, [&] { story.emplace_back("none left"); });
+    ProgressManager::OnSkipTicketsCountChanged.Add(this, [&](int count) { story.push_back(std::to_string(count)); });
+    for (int change : {2, -1, -1, 0}) ProgressManager::AddSkipTicketsCount(change, "test", false);
+    EXPECT_THAT(story, testing::ElementsAre("2", "1", "none left", "0", "none left", "0"));
+}
+
 TEST(Currency, IsShownInAFewCharactersAndNeverRoundedUpAboveAThousand) {
     const std::pair<float, std::string_view> cases[] = {
         {0.f, "0"},       {12.2f, "13"},      {999.5f, "1000"},    {1000.f, "1000"}, {1000.5f, "1K"},   {1050.f, "1K"},
