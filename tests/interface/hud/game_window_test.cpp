@@ -9,6 +9,7 @@
 #include "interface/hud/progress/progress_bar.h"
 #include "interface/hud/progress/progress_bar_stage.h"
 #include "interface/interface_test.h"
+#include "world/chunks/creature_chunk.h"
 #include "world/keys/chest_key_spawner.h"
 #include "world/road/custom_generator.h"
 
@@ -139,6 +140,19 @@ TEST_F(GameWindowTest, HomeGivesUpAStartedLevelOnce) {
     Step(3);
     EXPECT_EQ(NativeCalls("trackLevelFailed").size(), 1u);
     EXPECT_TRUE(IsOpen(WindowType::FadeOutScreen));
+}
+
+TEST_F(GameWindowTest, HomeLeavesAWonLevelToItsFinish) {
+    OpenLevel();
+    StartLevel();
+    ReleaseStick();
+    StepSeconds(1);
+    Eat(CurrentLevel().chunk->CreaturesEatenForWin());
+    Step(3);
+    ASSERT_FALSE(CurrentLevel().IsLevelEnded());
+    Drive("tap Home");
+    EXPECT_TRUE(Await(WindowType::WinScreen));
+    EXPECT_THAT(NativeCalls("trackLevelFailed"), testing::IsEmpty());
 }
 
 TEST_F(GameWindowTest, ABonusLevelHasNoProgressBarAndCanBeLeft) {

@@ -149,8 +149,9 @@ void GameWindow::MissionManager_OnNeedShowUi(const Mission::ViewModel& view, con
     missionPopup->Show(view, mission);
 }
 
+// A level whose finish has begun is won already, and is not given up.
 void GameWindow::HomeButton_OnClick() {
-    if (RunningLevel()->IsLevelEnded()) return;
+    if (RunningLevel()->IsLevelEnded() || RunningLevel()->IsFinishing()) return;
     homeButton->Hide();
     QuorKitController::TrackLevelFailed(LevelManager::CurrentLevelNumber(),
                                         RunningLevel()->chunk->ChunkNameForAnalytic());
