@@ -15,7 +15,7 @@ inline SceneObject& SceneObjectOf(const Component& component) {
 }
 
 // Reuses copies of one template, first in, first out. T is SceneObject or a component class.
-// The pool knows only its idle copies: whoever takes one stores it back once, or destroys it.
+// The pool knows only its idle copies: whoever takes one stores it back, or destroys it.
 template <class T>
 class SimplePool {
 public:
@@ -49,8 +49,9 @@ public:
         return object;
     }
 
+    // A copy that is idle already is not queued twice, so it is never handed out to two users.
     void StoreObject(T* object) {
-        if (!object) return;
+        if (!object || std::ranges::find(objects, Handle<T>(object)) != objects.end()) return;
         if (isNeedEnableObjects) SceneObjectOf(*object).SetActive(false);
         objects.emplace_back(object);
     }

@@ -101,6 +101,7 @@ TEST_F(Pools, HandOutTheOldestLivingCopy) {
     EXPECT_EQ(taken.Position(), Vector3(1, 2, 3));
 
     pool.StoreObject(&taken);
+    pool.StoreObject(&taken);
     pool.StoreObject(nullptr);
     EXPECT_EQ(&pool.GetObject(), made[2].Get());
     EXPECT_EQ(&pool.GetObject(), &taken);
