@@ -1,4 +1,6 @@
 #include "core/camera/camera_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "game_support/meta_test.h"
@@ -40,6 +42,11 @@ protected:
         Settle();
     }
     float CoinsWon() const { return ProgressManager::CoinsCount() - coinsBefore; }
+    static bool IsRoomMusicPlaying() {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [](const AudioSource* source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Path() == "music/chest_room";
+        });
+    }
 
     std::vector<game::Chest*> chests;
     float coinsBefore = 0.f;
@@ -113,6 +120,7 @@ TEST_F(ChestRoom, TheBestPrizeIsAPartWhileASuperCreatureLacksOne) {
 TEST_F(ChestRoom, LeavingGivesTheLevelItsViewBackAndGoesOn) {
     EnterWithKeys(1);
     EXPECT_FALSE(TerrainGenerator::Instance().Owner().IsActiveSelf());
+    EXPECT_TRUE(IsRoomMusicPlaying());
     Loot(0);
     bool hasLeft = false;
     ChestRoomController::OnChestRoomExit.Add(this, [&] {
@@ -125,6 +133,8 @@ TEST_F(ChestRoom, LeavingGivesTheLevelItsViewBackAndGoesOn) {
     Drive("tap Leave");
     EXPECT_TRUE(StepUntil([&] { return hasLeft; }));
     EXPECT_TRUE(StepUntil([] { return Scenes::Find("MergeScene") || IsOpen(WindowType::GameScreen); }));
+    StepSeconds(2.f);
+    EXPECT_FALSE(IsRoomMusicPlaying()) << "it fades out";
 }
 
 }  // namespace game

@@ -25,6 +25,17 @@ TEST_F(Merging, MovesRefusesAndMergesByWhatStandsOnTheSlot) {
     EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 1}, {1, 1}}));
 }
 
+TEST_F(Merging, AUnitWithoutABoardEntryIsNeitherTakenNorDropped) {
+    OpenBoard({1, 0}, {{1, 0}});
+    UnitInfo& stand = *Board().MainUnit();
+    Board().TakeUnit(stand);
+    stand.Owner().SetPosition(Board().TransformsToSpawn()[0]->Position());
+    Board().Place(stand);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Board().MainUnit(), &stand);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 0}}));
+}
+
 TEST_F(Merging, ANewBestUnitMovesThePlayerOnAndIsShownOff) {
     Configure("should_show_new_unit_popup", 1);
     OpenBoard({1, 1}, {{1, 1}, {1, 1}}, [] { ProgressManager::SetGameRestartCount(1); });
