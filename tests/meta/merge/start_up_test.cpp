@@ -54,6 +54,10 @@ TEST_F(BoardStartUp, PaysForUnitsThatCannotStay) {
     Reopen([] { Clock::Shift(TimeSpan::FromSeconds(500)); });
     EXPECT_EQ(RanksOnBoard().size(), 3u);
     EXPECT_NEAR(Coins(), 300.f + 1000.f, 10.f);
+
+    OpenBoard({0, 2}, {{0, 0}, {0, 1}, {0, 2}, {0, 2}, {CHESTS, 0}});
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{0, 1}, {0, 2}, {0, 2}})) << "the surplus goes before the chests";
+    EXPECT_NEAR(Coins(), 100.f, 5.f);
 }
 
 TEST_F(BoardStartUp, MendsADamagedSave) {

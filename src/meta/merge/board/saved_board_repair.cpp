@@ -25,10 +25,11 @@ bool HasEachItsOwnSlot(const std::vector<SavedUnitInfo>& units, int slotCount) {
 
 void SavedBoardRepair::FixVersionsConflicts(std::vector<SavedUnitInfo>& units, int slotCount) const {
     for (SavedUnitInfo& unit : units) MoveOntoRoad(unit);
-    if (!AbTestController::AreChestsEnabled()) SellChests(units);
     if (std::ssize(units) > slotCount) SellSurplus(units, slotCount);
-    if (HasEachItsOwnSlot(units, slotCount)) return;
-    for (int slot = 0; SavedUnitInfo & unit : units) unit.transformIndex = slot++;
+    if (!HasEachItsOwnSlot(units, slotCount)) {
+        for (int slot = 0; SavedUnitInfo & unit : units) unit.transformIndex = slot++;
+    }
+    if (!AbTestController::AreChestsEnabled()) SellChests(units);
 }
 
 void SavedBoardRepair::MoveOntoRoad(SavedUnitInfo& unit) const {
