@@ -173,7 +173,7 @@ void Level::SetupLight() {
         Instantiate(*(chunk->IsOverridingLighting() ? chunk->LightTemplate() : defaultLightTemplate), &Owner());
     ChestRoomController::Instance().Initialize(*chunk, light);
     if (SuperCreaturesRoomController::IsInstanceExist())
-        SuperCreaturesRoomController::Instance().disableOnShow.emplace_back(light.Owner());
+        SuperCreaturesRoomController::Instance().DisableOnShow().emplace_back(light.Owner());
 }
 
 void Level::BeginBonusLevel() {

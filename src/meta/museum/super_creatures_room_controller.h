@@ -24,8 +24,8 @@ public:
     static inline Event<> OnLeftLimit;
     static inline Event<> OnRightLimit;
 
-    // Switched off while the museum shows.
-    std::vector<Handle<SceneObject>> disableOnShow;
+    // Switched off while the museum shows; other scene objects may join.
+    std::vector<Handle<SceneObject>>& DisableOnShow() { return disableOnShow; }
 
     static bool IsSuperCreatureChosen() { return false; }
 
@@ -60,6 +60,7 @@ private:
     Handle<SuperCreatureRoomMiniWorldsGroup> miniWorldsGroup;
     Handle<SceneObject> roomContainer;
     Handle<SceneObject> cameraPoint;
+    std::vector<Handle<SceneObject>> disableOnShow;
 
     Handle<SuperCreatureMiniWorldBackground> defaultMiniWorld;  // shared by the two edge cards
     std::vector<Handle<SuperCreatureGroupPlaceholder>> defaultPlaceHolders;

@@ -106,7 +106,7 @@ TEST_F(Museum, AtRestOnlyTheMiddleWorldIsDrawnAndMoves) {
 TEST_F(Museum, ClosingLeavesNothingBehindAndReturnsToTheBoard) {
     OpenBoard(1);
     SceneObject& lamp = SceneObject::Create("Lamp");
-    SuperCreaturesRoomController::Instance().disableOnShow = {lamp, nullptr};
+    SuperCreaturesRoomController::Instance().DisableOnShow() = {lamp, nullptr};
     for (int visit = 0; visit < 2; ++visit) {
         Enter();
         EXPECT_FALSE(lamp.IsActiveSelf());
