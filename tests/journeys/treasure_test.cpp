@@ -39,9 +39,15 @@ protected:
     void TapOn(const Component& thing) { finger.Tap(harness::ScreenPointOf(thing.Owner()).value()); }
     static float Wealth() { return ProgressManager::CoinsCount() + static_cast<float>(ProgressManager::DnkCount()); }
 
-    void TakeAKeyThroughTheChestRoom() {
+    // With `shouldDieAfterKey`, the player is struck down once the key is held.
+    void TakeAKeyThroughTheChestRoom(bool shouldDieAfterKey = false) {
         ASSERT_TRUE(Chase([] { return Scenes::FindFirst<ChestKey>(); },
                           [] { return ChestRoomController::Instance().KeysCount() > 0; }));
+        if (shouldDieAfterKey) {
+            CurrentLevel().RestartPlayer();
+            StepSeconds(2.f);
+            ASSERT_EQ(Drive("state")["level"]["eaten"], 0);
+        }
         ASSERT_TRUE(PlayUntilOpen(WindowType::ChestScreen));
         Settle();
         EXPECT_GT(ProgressManager::CoinsCount(), 0.f) << "the level has paid before the room";
@@ -67,6 +73,12 @@ TEST_F(Treasure, AKeyLeadsThroughTheChestRoomToTheBoardOnceInAState) {
     ASSERT_TRUE(Await(WindowType::GameScreen));
     EXPECT_EQ(Drive("state")["level"]["chunk"], 1);
     EXPECT_EQ(Scenes::FindFirst<ChestKey>(), nullptr);
+}
+
+TEST_F(Treasure, AKeyIsKeptThroughADeath) {
+    StartInTheKelpForest();
+    ASSERT_NO_FATAL_FAILURE(TakeAKeyThroughTheChestRoom(/*shouldDieAfterKey=*/true));
+    EXPECT_TRUE(Await(WindowType::MergeWindow));
 }
 
 TEST_F(Treasure, ARareOfferThatIsDueFollowsTheChestRoom) {
