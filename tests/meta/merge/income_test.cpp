@@ -1,3 +1,4 @@
+#include "meta/merge/board/merge_scene_routing.h"
 #include "meta/merge/board_test.h"
 
 namespace game {
@@ -26,6 +27,25 @@ TEST_F(Income, AnAbsencePaysOnceAndWithinItsLimits) {
         EXPECT_TRUE(!*reward || Shows(reward)) << away;
         EXPECT_TRUE(ProgressManager::WasOfflinePicked());
     }
+}
+
+TEST_F(Income, AnAbsenceIsCountedFromTheLastPause) {
+    ConfigurePrices(1.f);
+    Configure("offline_coefficient", 0.25);
+    Configure("offline_seconds", R"({"minValue": 60, "maxValue": 7200})");
+    OpenBoard({0, 1}, {{0, 0}, {0, 1}});
+    Drive("clock 3000");
+    Drive("pause");
+    Drive("clock 240");
+    Drive("resume");
+    MergeSceneRouting::ReloadGameScene();
+    ASSERT_TRUE(AwaitScene("MergeScene") && Await(WindowType::OfflineWindow));
+    StepSeconds(0.5f);
+    const Json labels = Drive("texts")["objects"];
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const Json& label) {
+        const float reward = std::atof(label["text"].get<std::string>().c_str());
+        return reward >= 120.f && reward < 125.f;
+    })) << "paid for the 240 s since the pause, not for the 3000 s before it";
 }
 
 TEST_F(Income, AFlightOfCoinsKeepsWhatIsEarnedMeanwhile) {
