@@ -93,6 +93,11 @@ TEST_F(ChestRoom, VideosOpenEveryChestAndTheBestPrizeComesOnce) {
     EXPECT_EQ(ProgressManager::DnkCount() - dnaBefore, 9);
     EXPECT_EQ(CoinsWon(), 500 + 5 * 70);
     EXPECT_THAT(Buttons(), testing::ElementsAre("Continue"));
+
+    bool hasLeft = false;
+    ChestRoomController::OnChestRoomExit.Add(this, [&] { hasLeft = true; });
+    Drive("tap Continue");
+    EXPECT_TRUE(StepUntil([&] { return hasLeft; }));
 }
 
 TEST_F(ChestRoom, CoinsComeInStepsAndGrowWithTheUnitsPrice) {
