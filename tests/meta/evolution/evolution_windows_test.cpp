@@ -171,6 +171,15 @@ TEST_F(ReplaySelection, ThePickedCardComesAliveFreezesAndResumes) {
     EXPECT_EQ(Scenes::Loaded().size(), 1u);
 }
 
+TEST_F(ReplaySelection, ALockedCardCanShowItsPrice) {
+    SelectStagePreviewer& locked = *cards[5];
+    EXPECT_FALSE(locked.Owner().Find("Price")->IsActiveSelf());
+    locked.SetDnkText(40);
+    StepSeconds(1.f);
+    EXPECT_TRUE(locked.Owner().Find("Price")->IsActiveSelf());
+    EXPECT_EQ(locked.Owner().Find("Price/Label")->GetComponent<Label>()->Text(), "40");
+}
+
 TEST_F(ReplaySelection, APreviewThatHasNotLoadedKeepsItsStill) {
     cards[0]->SetSelected(true, true);
     cards[0]->SetSelected(false, true);

@@ -2,6 +2,7 @@
 #include "meta/merge/board/board_view.h"
 #include "meta/merge/board_test.h"
 #include "meta/merge/stones/stone_offer.h"
+#include "meta/merge/units/floating_text.h"
 
 namespace game {
 
@@ -34,6 +35,18 @@ TEST_F(Merging, AUnitWithoutABoardEntryIsNeitherTakenNorDropped) {
     StepSeconds(0.5f);
     EXPECT_EQ(Board().MainUnit(), &stand);
     EXPECT_EQ(RanksOnBoard(), (Ranks{{1, 0}}));
+}
+
+TEST_F(Merging, ACoinNoticeCanCarryAPlainText) {
+    OpenBoard({1, 0}, {{1, 0}});
+    const Handle<IdleRewardNotification> notice =
+        Instantiate(*Resources::Load<IdleRewardNotification>("board/notices/coins"), &UnitOn(0)->Owner());
+    notice->PlayText("Hi");
+    Step();
+    EXPECT_TRUE(Shows("Hi"));
+    EXPECT_FALSE(notice->Owner().Find("Coin")->IsActiveSelf());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(notice) << "it is gone after its time";
 }
 
 TEST_F(Merging, ANewBestUnitMovesThePlayerOnAndIsShownOff) {

@@ -50,10 +50,15 @@ TEST_F(Waiting, AShellCracksInStages) {
 TEST_F(Waiting, AnEggCanBeHeldAtItsLastStageAndAChestsWaitEnded) {
     OpenBoard({2, 0}, {{2, 0}});
     UnitEgg& egg = *UnitOn(0)->Owner().GetComponentInChildren<UnitEgg>();
+    const float waited = egg.GetBlendShapeTimeDifference();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(egg.GetBlendShapeTimeDifference() - waited, 0.5f, 0.02f) << "a whole shell counts its time";
     egg.StopTimer();
     egg.SetLastStage();
     Board().SpawnChest1Button();
+    Board().Spawn();
     StepSeconds(8.f);
+    EXPECT_EQ(RanksOnBoard(), (Ranks{{0, 0}, {2, 0}, {CHESTS, 0}})) << "the authored unit and the first chest";
     ASSERT_TRUE(UnitOn(0)->IsInEgg());
     EXPECT_TRUE(egg.Owner().Find("Shell/Hatching")->IsActiveSelf());
 

@@ -87,6 +87,15 @@ TEST_F(Museum, ArrowsAndDragsSettleOnACardAndTheEndsResist) {
     EXPECT_LT(OffCenter(), -0.5f);
     Settle();
     EXPECT_NEAR(OffCenter(), 0.f, 0.001f);
+
+    Row().CanScroll(false);
+    Tap("Left");
+    Swipe({100, 400}, 340);
+    Settle();
+    EXPECT_EQ(Row().CurrentSuperCreatureIndex(), 4) << "held still";
+    Row().CanScroll(true);
+    Tap("Left");
+    EXPECT_EQ(Row().CurrentSuperCreatureIndex(), 3);
 }
 
 TEST_F(Museum, AtRestOnlyTheMiddleWorldIsDrawnAndMoves) {
