@@ -52,7 +52,6 @@ void UnitInfo::OpenEgg() {
     model->SetActive(true);
     PlayEffectOnce(eggOpenEffect, model->Position());
     DestroyOwner(unitEgg);
-    Animate();
 }
 
 bool UnitInfo::CanMerge(const UnitInfo& mergeUnit, const UnitInfo* mainUnit) {
