@@ -21,8 +21,8 @@ REGISTER(PlayerCollisionsComponentSystem);
 
 void PlayerCollisionsComponentSystem::OnCreate() {
     EnemySpawner::OnEnemyCollision.Add(this, &Self::EnemySpawner_OnCollision);
-    EnemySpawner::OnEnemyCollisionExit.Add(this, &Self::StopAttacking);
-    EnemyCreature::OnEnemyDestroyed.Add(this, &Self::StopAttacking);
+    EnemySpawner::OnEnemyCollisionExit.Add(this, &Self::EnemySpawner_OnCollisionExit);
+    EnemyCreature::OnEnemyDestroyed.Add(this, &Self::EnemyCreature_OnEnemyDestroyed);
 }
 
 void PlayerCollisionsComponentSystem::Initialize(CreatureChunk& chunk, Level& level) {
@@ -135,6 +135,14 @@ void PlayerCollisionsComponentSystem::AttackTouchedEnemy() {
         if (senderCreature && senderCreature->IsActiveEnemy()) senderCreature->HandleEasyInteraction(*player);
     });
     player->HandleDifficultInteraction(InteractionDamageBalance::PlayerIsStronger, *senderCreature, 0.f, land, 0.f);
+}
+
+void PlayerCollisionsComponentSystem::EnemySpawner_OnCollisionExit(EnemyCreature& sender) {
+    StopAttacking(sender);
+}
+
+void PlayerCollisionsComponentSystem::EnemyCreature_OnEnemyDestroyed(EnemyCreature& enemy) {
+    StopAttacking(enemy);
 }
 
 void PlayerCollisionsComponentSystem::StopAttacking(EnemyCreature& enemy) {

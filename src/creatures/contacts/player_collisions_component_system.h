@@ -25,6 +25,8 @@ private:
     void OnCreate() override;
 
     void EnemySpawner_OnCollision(EnemyCreature& sender, IPlayerDamageObject& damageObject);
+    void EnemySpawner_OnCollisionExit(EnemyCreature& sender);
+    void EnemyCreature_OnEnemyDestroyed(EnemyCreature& enemy);
     void ResolveByChunkRule(EnemyCreature& sender, IPlayerDamageObject& damageObject);
     void HandleDamageBothCollision(EnemyCreature& sender, IPlayerDamageObject& damageObject);
     void HandleWhoStrongerDamageCollision(EnemyCreature& sender, IPlayerDamageObject& damageObject);
