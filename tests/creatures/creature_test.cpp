@@ -5,6 +5,7 @@
 #include "creatures/enemy/enemy_creature.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/data/faults.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/body.h"
 #include "engine/spline/spline.h"
@@ -118,6 +119,42 @@ TEST_F(CreatureTest, JumperAdvancesAlongItsPathOnlyInLeapsAndOnlyWhileShown) {
     const Vector3 hiddenAt = jumper.Owner().Position();
     StepSeconds(2.f);
     EXPECT_EQ(jumper.Owner().Position(), hiddenAt);
+}
+
+TEST_F(CreatureTest, TemplatesThatCouldNeverPlayTheirPartAreFaulty) {
+    Enter("walker");
+    struct Case {
+        const char* folder;
+        const char* kind;
+        const char* fields;
+        const char* fault;  // none: the template is sound
+    };
+    for (const Case& item : {
+             Case{"creatures/players/", "dasher", "", nullptr},
+             {"creatures/players/", "dasher", R"("ImpulseMovingCreature": {"isMoveByExternalControllers": true})",
+              "forbids every dash"},
+             {"creatures/players/", "dasher", R"("ImpulseMovingCreature": {"isAnimationAvailable": false})",
+              "stands still"},
+             {"creatures/players/", "crowd", "", nullptr},
+             {"creatures/players/", "crowd", R"("Player": {"headColliders": ["."]})", "no headColliders"},
+             {"creatures/enemies/", "flocking_food", "", nullptr},
+             {"creatures/enemies/", "flocking_food", R"("Creature": {"movementType": "None"})",
+              "only a Transform mover"},
+         }) {
+        SCOPED_TRACE(std::string(item.kind) + " " + item.fields);
+        SceneObject& object = Spawn(Describe(item.folder, item.kind, {30, 0, 30}, item.fields, "creatures/dino"));
+        Faults faults(item.kind);
+        object.ForEachInTree([&](const SceneObject& part) {
+            for (const auto& component : part.Components()) component->Validate(faults);
+        });
+        const std::vector<std::string> errors = TakeErrors();
+        if (!item.fault) {
+            EXPECT_THAT(errors, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(item.fault)));
+        }
+        Destroy(&object);
+    }
 }
 
 }  // namespace game

@@ -15,4 +15,10 @@ void PlayerImpulseDashController::GameWindow_OnJoystick(Vector2 input) {
     if (!Approximately(input, Vector2(0.f))) impulseMovingCreature->TryDash();
 }
 
+void PlayerImpulseDashController::Validate(Faults& faults) const {
+    if (!impulseMovingCreature) return faults.Add("impulseMovingCreature is missing");
+    faults.Require(!impulseMovingCreature->IsMoveByExternalControllers(),
+                   "the creature's isMoveByExternalControllers forbids every dash");
+}
+
 }  // namespace game

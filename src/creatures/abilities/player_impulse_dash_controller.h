@@ -8,6 +8,10 @@ class ImpulseMovingCreature;
 
 // Makes the player dash whenever the joystick is held.
 class PlayerImpulseDashController : public Component {
+public:
+    void Validate(Faults& faults) const override;
+
+private:
     void OnCreate() override;
     void GameWindow_OnJoystick(Vector2 input);
 

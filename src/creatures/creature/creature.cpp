@@ -169,6 +169,8 @@ void Creature::Validate(Faults& faults) const {
     faults.Require(movementType != MovementType::NavMesh || navMeshAgent, "a NavMesh mover needs a navMeshAgent");
     faults.Require(!hasHealthBar || healthBarTemplate, "hasHealthBar needs a healthBarTemplate");
     faults.Require(!hasAnimationBehaviourStates || animator, "hasAnimationBehaviourStates needs an animator");
+    faults.Require(movementType != MovementType::Physics || !animator || isAnimationAvailable,
+                   "a Physics mover's animation stands still without isAnimationAvailable");
 }
 
 }  // namespace game

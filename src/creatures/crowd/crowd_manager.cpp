@@ -278,6 +278,9 @@ void CrowdManager::Transition_OnNewPlayerSetted() {
 void CrowdManager::Validate(Faults& faults) const {
     faults.Require(crowdPawnTemplate && reinforceCrowdPawnTemplate, "both pawn templates are needed");
     if (!creature) return faults.Add("creature is missing");
+    // Pawns touch enemies as the player does, and a leader with a head would have those touches dropped.
+    const Player* leader = Owner().GetComponent<Player>();
+    faults.Require(!leader || !leader->HasHeadColliders(), "the crowd's Player must have no headColliders");
     faults.Require(!points.empty() && std::ssize(points) >= creature->MaxHealth(),
                    "points needs a formation for each point of health");
     for (size_t group = 0; group < points.size(); ++group) {

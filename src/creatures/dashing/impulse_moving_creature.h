@@ -21,6 +21,7 @@ public:
     void TryDash();
 
     void Validate(Faults& faults) const override;
+    bool IsMoveByExternalControllers() const { return isMoveByExternalControllers; }
 
 private:
     void OnCreate() override;

@@ -185,6 +185,11 @@ void EnemyCreature::Validate(Faults& faults) const {
                             defaultState == State::NavMeshEndLevelHide;
     faults.Require(!needsAgent || creature->NavMeshAgent(),
                    "Nav mesh state, but no nav mesh agent at " + Owner().Name());
+    // They steer by a kept direction, which only a transform mover follows.
+    const bool walksOnGround = defaultState == State::Idle || defaultState == State::Hunter ||
+                               defaultState == State::FlockingIdle || defaultState == State::Escape;
+    faults.Require(!walksOnGround || creature->GetMovementType() == MovementType::Transform,
+                   "defaultState moves only a Transform mover");
 }
 
 }  // namespace game

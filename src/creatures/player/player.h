@@ -78,6 +78,7 @@ public:
     Vector3 HeadPosition() const;
     // Whether it is one of the head colliders.
     bool IsPlayerCollision(const Collider& collider) const;
+    bool HasHeadColliders() const { return !headColliders.empty(); }
     // Whether a touch by that collider counts as a bite.
     bool IsRightCollision(const Collider& collider, bool canDamageInBody) const;
 
