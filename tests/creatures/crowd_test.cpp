@@ -5,6 +5,8 @@
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/weapons/range_weapon_target.h"
 #include "creatures/weapons/spear_ammo.h"
+#include "creatures/weapons/spear_weapon.h"
+#include "creatures/weapons/spear_weapon_events.h"
 #include "engine/physics/capsule_collider.h"
 #include "game_support/arena_test.h"
 #include "world/spawning/enemy_spawner.h"
@@ -16,6 +18,10 @@ protected:
     void SetUp() override { Enter("crowd"); }
 
     CrowdManager& Crowd() { return *Hero().Owner().GetComponent<CrowdManager>(); }
+    static auto Flying() {
+        return std::ranges::count_if(Scenes::FindAll<SpearAmmo>(),
+                                     [](SpearAmmo* spear) { return !spear->Owner().Parent(); });
+    }
     auto Living() {
         return std::ranges::count_if(Scenes::FindAll<CrowdPawn>(), [](CrowdPawn* pawn) { return !pawn->IsKilled(); });
     }
@@ -101,10 +107,7 @@ TEST_F(CrowdTest, ChargingPreyFellsTheNearestPawn) {
 }
 
 TEST_F(CrowdTest, MissedSpearsComeBackAndNoneIsThrownAtAVanishedTarget) {
-    const auto flying = [&] {
-        return std::ranges::count_if(Scenes::FindAll<SpearAmmo>(),
-                                     [](SpearAmmo* spear) { return !spear->Owner().Parent(); });
-    };
+    const auto flying = [] { return Flying(); };
     const char* const skyHigh = R"("let": {"speed": 0, "fear": 0}, "children": {"Model/Torso/Hide": {"active": false}},
         "RangeWeaponTarget": {"randomCircleZones": [[{"offset": [0, 400, 0]}, 1]]})";
     EnemyCreature& prey = AddEnemy("spear_prey", Here() + FORWARD * 5.f, skyHigh);
@@ -116,6 +119,30 @@ TEST_F(CrowdTest, MissedSpearsComeBackAndNoneIsThrownAtAVanishedTarget) {
     EXPECT_TRUE(StepUntil([&] { return flying() > 15; }, 5.f)) << "more than the pools began with";
     EnemySpawner::Instance().RemoveEnemy(&next, false, false);
     EXPECT_TRUE(StepUntil([&] { return flying() == 0; }, 6.f));
+}
+
+TEST_F(CrowdTest, SceneryInTheWayCallsOffAThrowThatWasReadyButOtherPreyDoesNot) {
+    EnemyCreature& prey = AddEnemy("spear_prey", Here() + FORWARD * 6.f, R"("let": {"speed": 0, "fear": 0})");
+    RangeWeaponTarget& target = *prey.Owner().GetComponent<RangeWeaponTarget>();
+    const CrowdPawn& pawn = *Crowd().Pawns().front();
+    SpearWeapon& weapon = *pawn.Owner().GetComponentInChildren<SpearWeapon>();
+    SpearWeaponEvents& clip = *pawn.Owner().GetComponentInChildren<SpearWeaponEvents>();
+    const Vector3 between = Lerp(pawn.Owner().Position(), prey.Owner().Position(), 0.25f);
+
+    for (const bool isScenery : {true, false}) {
+        const Handle<SceneObject> wall = Spawn(fmt::format(
+            R"({{"position": [{}, 0, {}], "layer": "{}", "CapsuleCollider": {{"radius": 1, "height": 6}}}})", between.x,
+            between.z, isScenery ? "Obstacle" : "Weapon"));
+        Step();
+        weapon.SetCurrentWeaponState(WeaponState::ReadyToShoot);
+        weapon.Atack(&target, 0.f);
+        clip.OnReadyToShoot.Raise();
+        const auto before = Flying();
+        clip.OnShoot.Raise();
+        EXPECT_EQ(Flying() - before, isScenery ? 0 : 1) << isScenery;
+        EXPECT_EQ(weapon.CurrentWeaponState(), isScenery ? WeaponState::ReadyToShoot : WeaponState::Shooting);
+        Destroy(wall);
+    }
 }
 
 }  // namespace game
