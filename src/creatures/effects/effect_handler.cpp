@@ -53,6 +53,9 @@ void EffectHandler::Clear() {
     for (const Handle<ParticleSystem>& system : ParticleSystems()) {
         if (system) system->Clear();
     }
+    for (const Handle<TrailRenderer>& trail : TrailsRenderer()) {
+        if (trail) trail->Clear();
+    }
 }
 
 bool EffectHandler::IsPlaying() const {

@@ -43,8 +43,11 @@ void Bone::MovePosition(Vector3 distance) {
 }
 
 void Bone::SaveStartBonePositions() {
+    InitializeBone();
     startLocalPosition = Owner().LocalPosition();
     startLocalEulerAngles = Owner().LocalEulerAngles();
+    centerOfMass =
+        Inverse(mainRigidbody->Rotation()) * (mainRigidbody->WorldCenterOfMass() - mainRigidbody->Position());
 }
 
 void Bone::ResetBone() {
@@ -52,6 +55,7 @@ void Bone::ResetBone() {
     Owner().SetLocalEulerAngles(startLocalEulerAngles);
     mainRigidbody->SetVelocity(ZERO);
     mainRigidbody->SetAngularVelocity(ZERO);
+    mainRigidbody->SetCenterOfMass(centerOfMass);
 }
 
 void Bone::Validate(Faults& faults) const {

@@ -51,6 +51,7 @@ private:
     Handle<Body> mainRigidbody;
     Vector3 startLocalPosition;
     Vector3 startLocalEulerAngles;
+    Vector3 centerOfMass;  // along the body's own axes
 
     AUTHORED(Bone, Component, boneType, isNeedSaveLocation);
 };
