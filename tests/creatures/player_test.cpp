@@ -85,6 +85,23 @@ TEST_F(PlayerTest, InvisibilityIsCountedAndKeepsHuntersAndDeathAway) {
     EXPECT_EQ(Hero().Health(), 2);
 }
 
+TEST_F(PlayerTest, ALostFightWhileInvisibleCostsHealthAndTheNextVisibleHitKills) {
+    Enter("walker");
+    int restarts = 0;
+    Level::OnRestart.Add(this, [&] { ++restarts; });
+    Hero().SetHealth(1);
+    BaseGroundController::OnPlayerEnter.Raise();
+    EnemyCreature& predator = AddEnemy("predator", {9, 0, 9}, R"("let": {"damage": 1})");
+    GetPlayer().HandleDifficultInteraction(InteractionDamageBalance::EnemyIsStronger, predator, 0.f, {}, 0.f);
+    StepSeconds(2.f);
+    EXPECT_EQ(Hero().Health(), 0);
+    EXPECT_EQ(restarts, 0);
+
+    BaseGroundController::OnPlayerExit.Raise();
+    GetPlayer().HandleEasyInteraction(DropEnemy("still_food", {-9, 0, 9}, R"("let": {"damage": 1})"));
+    EXPECT_TRUE(StepUntil([&] { return restarts == 1; }, 4.f));
+}
+
 TEST_F(PlayerTest, FrogFetchesFoodInTurnAlsoAfterADeathInMidShot) {
     Enter("frog");
     const auto dropFly = [&](float x) -> EnemyCreature& {
