@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "core/game.h"
 #include "core/math/location.h"
 #include "core/update/updated_object.h"
@@ -146,11 +149,19 @@ public:
     void SetIsTriggerCollisionEnabled(bool isEnabled) { isTriggerCollisionEnabled = isEnabled; }
     void ForceTriggerEnter(Collider& other) { OnTriggerEnter(other); }
 
-    // The creature's marker of that class, if it has one.
+    // The creature's marker of that class, if it has one. A marker once found is remembered; a missing one is
+    // looked for again at the next call.
     template <class T>
     T* TryGetCreatureType() const {
+        const std::type_index type = typeid(T);
+        if (const auto cached = cachedCreatureSettingsByType.find(type); cached != cachedCreatureSettingsByType.end()) {
+            if (T* match = dynamic_cast<T*>(cached->second.Get())) return match;
+        }
         for (const Handle<BaseCreatureType>& marker : creatureTypes) {
-            if (T* match = dynamic_cast<T*>(marker.Get())) return match;
+            if (T* match = dynamic_cast<T*>(marker.Get())) {
+                cachedCreatureSettingsByType.insert_or_assign(type, marker);
+                return match;
+            }
         }
         return nullptr;
     }
@@ -200,6 +211,7 @@ private:
     void ShowHealthBar(bool isShown);
 
     std::vector<Handle<BaseCreatureType>> creatureTypes;
+    mutable std::unordered_map<std::type_index, Handle<BaseCreatureType>> cachedCreatureSettingsByType;
     Handle<Body> rigidbody;
     Handle<CreateVisualOnEnableComponent> createVisualOnEnableComponent;
     Handle<SceneObject> creatureVisualObject;

@@ -112,7 +112,7 @@ private:
     };
 
     void Subscribe();
-    void TakeEasyHit(int damage);
+    void TryUpdateWithAnimation(int damage);
     void UpdateAfterCollision(int damage);
     void AbandonFight(const Fight& fight);
     void GetUp();

@@ -21,7 +21,7 @@ bool IsOutOfTheFight(const EnemyCreature* enemy) {
 void Player::HandleEasyInteraction(EnemyCreature& enemy) {
     const int damage = enemy.GetCreature().Damage();
     if (damage > 0) {
-        TakeEasyHit(damage);
+        TryUpdateWithAnimation(damage);
     } else {
         CollidedWithEnemy();
     }
@@ -29,7 +29,7 @@ void Player::HandleEasyInteraction(EnemyCreature& enemy) {
     if (enemy.IsBitable()) GetCreature().ShowInteractAnimation(InteractionAnimation::Attack);
 }
 
-void Player::TakeEasyHit(int damage) {
+void Player::TryUpdateWithAnimation(int damage) {
     if (GetCreature().Health() > damage) return UpdateAfterCollision(damage);
     GetCreature().ShowInteractAnimation(InteractionAnimation::Die, WhileAlive([this, damage] {
                                             UpdateAfterCollision(damage);
