@@ -121,15 +121,19 @@ TEST_F(CrowdTest, MissedSpearsComeBackAndNoneIsThrownAtAVanishedTarget) {
     EXPECT_TRUE(StepUntil([&] { return flying() == 0; }, 6.f));
 }
 
-TEST_F(CrowdTest, SceneryInTheWayCallsOffAThrowThatWasReadyButOtherPreyDoesNot) {
-    EnemyCreature& prey = AddEnemy("spear_prey", Here() + FORWARD * 6.f, R"("let": {"speed": 0, "fear": 0})");
+// A spear is aimed at one creature and hurts it, whatever it strikes on the way that is on the creatures' layer.
+TEST_F(CrowdTest, SceneryCallsOffAReadyThrowWhileASpearStoppedByOtherPreyStillHurtsItsTarget) {
+    // Out of the camera's sight, so that no pawn aims at it by itself.
+    EnemyCreature& prey =
+        AddEnemy("spear_prey", Here() + RIGHT * 6.f, R"("let": {"speed": 0, "fear": 0, "health": 12})");
     RangeWeaponTarget& target = *prey.Owner().GetComponent<RangeWeaponTarget>();
     const CrowdPawn& pawn = *Crowd().Pawns().front();
     SpearWeapon& weapon = *pawn.Owner().GetComponentInChildren<SpearWeapon>();
     SpearWeaponEvents& clip = *pawn.Owner().GetComponentInChildren<SpearWeaponEvents>();
-    const Vector3 between = Lerp(pawn.Owner().Position(), prey.Owner().Position(), 0.25f);
+    const Vector3 between = Lerp(pawn.Owner().Position(), prey.Owner().Position(), 0.3f);
 
     for (const bool isScenery : {true, false}) {
+        SCOPED_TRACE(isScenery ? "scenery" : "other prey");
         const Handle<SceneObject> wall = Spawn(fmt::format(
             R"({{"position": [{}, 0, {}], "layer": "{}", "CapsuleCollider": {{"radius": 1, "height": 6}}}})", between.x,
             between.z, isScenery ? "Obstacle" : "Weapon"));
@@ -139,8 +143,10 @@ TEST_F(CrowdTest, SceneryInTheWayCallsOffAThrowThatWasReadyButOtherPreyDoesNot) 
         clip.OnReadyToShoot.Raise();
         const auto before = Flying();
         clip.OnShoot.Raise();
-        EXPECT_EQ(Flying() - before, isScenery ? 0 : 1) << isScenery;
+        EXPECT_EQ(Flying() - before, isScenery ? 0 : 1);
         EXPECT_EQ(weapon.CurrentWeaponState(), isScenery ? WeaponState::ReadyToShoot : WeaponState::Shooting);
+        StepSeconds(1.f);
+        EXPECT_EQ(prey.GetCreature().Health() < 12, !isScenery);
         Destroy(wall);
     }
 }
