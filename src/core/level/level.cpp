@@ -9,6 +9,7 @@
 #include "core/modes/bonus/bonus_level_controller.h"
 #include "core/modes/missions/mission_manager.h"
 #include "core/progress/progress_manager.h"
+#include "creatures/contacts/player_collisions_component_system.h"
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
@@ -46,6 +47,8 @@ void Level::Validate(Faults& faults) const {
     faults.Require(defaultCameraFovMultiplier > 0.f, "defaultCameraFovMultiplier must be above 0");
     faults.Require(GetLevelSystem<CheckCompleteLevelComponentSystem>(),
                    "a level without the completion system never ends");
+    faults.Require(GetLevelSystem<PlayerCollisionsComponentSystem>(),
+                   "a level without the contact system lets nothing be eaten");
 }
 
 CreatureChunk* Level::CurrentCreatureChunk() const {

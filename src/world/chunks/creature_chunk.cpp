@@ -11,6 +11,7 @@
 #include "creatures/enemy/enemy_creature.h"
 #include "meta/evolution/road_map/road_map_manager.h"
 #include "world/chunks/components/audio_stage_rewrite_chunk_component.h"
+#include "world/chunks/components/chunk_collision_component.h"
 #include "world/chunks/components/mission_component.h"
 #include "world/chunks/components/new_dynamic_chunk_component.h"
 #include "world/chunks/components/new_health_bar_chunk_component.h"
@@ -119,6 +120,8 @@ void CreatureChunk::Validate(Faults& faults) const {
     faults.Require(!hasCameraEffect || cameraEffect, "hasCameraEffect needs a cameraEffect");
     faults.Require(!isOverridingScoreCanvasTemplate || scoreCanvasTemplate,
                    "isOverridingScoreCanvasTemplate needs a scoreCanvasTemplate");
+    faults.Require(Owner().GetComponentInChildren<ChunkCollisionComponent>(Include::Inactive),
+                   "a chunk without a ChunkCollisionComponent resolves no contact");
     generationInfo.Validate(faults);
     faults.Require(!generationInfo.enemyTemplate || generationInfo.enemyTemplate->DeathEffectTemplate(),
                    "the food needs a deathEffectTemplate");

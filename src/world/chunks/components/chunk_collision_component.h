@@ -15,6 +15,10 @@ public:
     float collisionCooldown = 0.f;
     float attackCooldown = 0.f;
 
+    void Validate(Faults& faults) const override {
+        faults.Require(damageType != DamageType::None, "damageType None leaves every unmarked enemy uneaten");
+    }
+
     AUTHORED(ChunkCollisionComponent, BaseChunkComponent, damageType, revealPlayerToAiDelay, collisionCooldown,
              attackCooldown);
 };
