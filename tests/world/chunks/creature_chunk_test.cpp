@@ -54,7 +54,7 @@ TEST_F(CreatureChunkTest, NeverPicksAChestCarrierWhileChestsAreOff) {
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(extras->GetCreatureToSpawn()->enemyCreature->ShouldSpawnChest());
 }
 
-TEST_F(CreatureChunkTest, RefusesSettingsThatWouldHangOrDivideByZero) {
+TEST_F(CreatureChunkTest, RefusesSettingsThatWouldHangDivideByZeroOrLetNothingBeEaten) {
     for (const char* members : {
              R"("CreatureChunk": {"generationInfo": {"sizeOfGrid": 0}})",
              R"("CreatureChunk": {"generationInfo": {"size": 0}})",
@@ -63,6 +63,8 @@ TEST_F(CreatureChunkTest, RefusesSettingsThatWouldHangOrDivideByZero) {
              R"("let": {"tiles": ["test/tile", "test/food"]})",
              R"("AudioStageRewriteChunkComponent": {"rewriteAudioUnits": {
                  "PlayerDeath": ["music/bonus_level", {"maxVolume": 1}, "Sound"]}})",
+             R"("ChunkCollisionComponent": {"damageType": "None"})",
+             R"("ChunkCollisionComponent": null)",
          }) {
         Faults faults("chunk");
         for (const auto& component : SpawnChunk(members).Owner().Components()) component->Validate(faults);
