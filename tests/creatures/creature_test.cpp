@@ -137,6 +137,8 @@ TEST_F(CreatureTest, TemplatesThatCouldNeverPlayTheirPartAreFaulty) {
               "stands still"},
              {"creatures/players/", "crowd", "", nullptr},
              {"creatures/players/", "crowd", R"("Player": {"headColliders": ["."]})", "no headColliders"},
+             {"creatures/players/", "crowd",
+              R"("Creature": {"hasHealthBar": true, "healthBarTemplate": "@hud/health_bar"})", "must be constant"},
              {"creatures/enemies/", "flocking_food", "", nullptr},
              {"creatures/enemies/", "flocking_food", R"("Creature": {"movementType": "None"})",
               "only a Transform mover"},

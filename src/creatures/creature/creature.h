@@ -133,6 +133,7 @@ public:
     // Restores full health, silently, and removes the bar.
     void ResetHealthBar();
     bool HasHealthBar() const { return hasHealthBar; }
+    bool IsHealthBarConstant() const { return isHealthBarConstant; }
     HealthBar* GetHealthBar() const;
     HealthBar* HealthBarTemplate() const;
     const Location& HealthBarLocationOffset() const { return healthBarLocationOffset; }

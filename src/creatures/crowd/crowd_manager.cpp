@@ -281,6 +281,9 @@ void CrowdManager::Validate(Faults& faults) const {
     // Pawns touch enemies as the player does, and a leader with a head would have those touches dropped.
     const Player* leader = Owner().GetComponent<Player>();
     faults.Require(!leader || !leader->HasHeadColliders(), "the crowd's Player must have no headColliders");
+    // Reinforcements raise the health, and a bar that has shown a loss does not fill again.
+    faults.Require(!creature->HasHealthBar() || creature->IsHealthBarConstant(),
+                   "the crowd's health bar must be constant, or none");
     faults.Require(!points.empty() && std::ssize(points) >= creature->MaxHealth(),
                    "points needs a formation for each point of health");
     for (size_t group = 0; group < points.size(); ++group) {
