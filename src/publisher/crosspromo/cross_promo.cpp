@@ -68,10 +68,20 @@ bool CrossPromo::IsCrossPromoEnabled() {
 void CrossPromo::OnCreate() {
     promoRect->Owner().SetActive(false);
     ShowInPlayBackdrop(false);
+}
+
+void CrossPromo::OnEnable() {
+    if (!IsCrossPromoEnabled() || !videoPlayer) return;
     videoPlayer->OnEnded.Add(this, &CrossPromo::VideoPlayer_OnEnded);
     videoPlayer->OnError.Add(this, [](VideoPlayer&, const std::string& message) {
         CrossPromoService::Instance().OnVideoPlayerError(message);
     });
+}
+
+void CrossPromo::OnDisable() {
+    if (!videoPlayer) return;
+    videoPlayer->OnEnded.Remove(this);
+    videoPlayer->OnError.Remove(this);
 }
 
 void CrossPromo::Show() {
@@ -111,7 +121,7 @@ int CrossPromo::ShowTheBetter() {
 
 int CrossPromo::TryShowCrossPromo(const CrossPromoResponseLine* line) {
     if (!line) return 0;
-    CrossPromoService::Instance().Show(promoRect->Owner(), *promoButton, *videoPlayer, *line);
+    CrossPromoService::Instance().Show(promoRect ? &promoRect->Owner() : nullptr, promoButton, videoPlayer, *line);
     _isCrossPromoShown = true;
     return GetCrossRefreshTimeout();
 }

@@ -35,6 +35,8 @@ private:
     int TryShowInPlay();
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void VideoPlayer_OnEnded();
     void HideAds();
     void ShowInPlayBackdrop(bool isShown);

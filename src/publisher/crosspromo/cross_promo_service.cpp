@@ -55,9 +55,10 @@ const CrossPromoResponseLine* CrossPromoService::GetNextReadyLine() const {
     return nullptr;
 }
 
-void CrossPromoService::Show(SceneObject& box, Button& button, VideoPlayer& player,
+void CrossPromoService::Show(SceneObject* box, Button* button, VideoPlayer* player,
                              const CrossPromoResponseLine& line) {
     if (!catalog.IsComplete()) return QuorKitDebug::LogWarning("[CrossPromo] service not initialized.");
+    if (!box || !button || !player) return QuorKitDebug::LogError("[CrossPromo][Show] Invalid arguments.");
     const auto found = std::ranges::find_if(catalog.Lines(), [&line](const auto& listed) { return &listed == &line; });
     if (found == catalog.Lines().end())
         return QuorKitDebug::LogWarning("[CrossPromo][Show] Cross promo line not found.");
@@ -68,8 +69,8 @@ void CrossPromoService::Show(SceneObject& box, Button& button, VideoPlayer& play
     _currentLine = static_cast<int>(found - catalog.Lines().begin());
     _skadData.clear();
     _isClickProcessing = false;
-    button.OnClick.Add(this, &CrossPromoService::Click);
-    box.SetActive(true);
+    button->OnClick.Add(this, &CrossPromoService::Click);
+    box->SetActive(true);
 
     const std::string reason = ReasonNotToPlay();
     if (reason.empty()) return Play(line);

@@ -22,8 +22,8 @@ public:
     // The one after the line shown last, in a circle; none when nothing can be shown. Lines last for the launch.
     const CrossPromoResponseLine* GetNextReadyLine() const;
 
-    // Activates the box and plays the line in it, once.
-    void Show(SceneObject& box, Button& button, VideoPlayer& player, const CrossPromoResponseLine& line);
+    // Activates the box and plays the line in it, once. Any of the three parts missing is a fault of the box.
+    void Show(SceneObject* box, Button* button, VideoPlayer* player, const CrossPromoResponseLine& line);
     void Hide();
     void OnVideoPlayerError(const std::string& message);
 
