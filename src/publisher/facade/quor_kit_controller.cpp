@@ -47,6 +47,8 @@ void QuorKitController::HideBanner() {
 
 void QuorKitController::ShowRewarded(std::string_view place, std::function<void(bool)> onCloseCallback) {
     const auto tellListeners = OnRewardClose.PresentListeners();
+    // The answer goes unused: the show asks again, and within the half second gets this one.
+    QuorKit::isRewardedAvailable(place);
     QuorKit::showRewarded(place, [callback = std::move(onCloseCallback), tellListeners](bool isRewarded) {
         if (callback) Guarded([&] { callback(isRewarded); });
         tellListeners(isRewarded);
