@@ -118,7 +118,10 @@ void DesktopNativePart::DefineDevice() {
     Define("getRuntimeInfo", [runtime] { return ToJson(runtime); });
     Define("getAppVersionFullName", [runtime] { return runtime.version; });
     Define("getCurrentLanguage", [language] { return language; });
-    Define("getPrioritizedLanguages", [this] { return ToJson(settings.languages); });
+    // English last, as a phone has it, so that a text missing in every other language still shows.
+    std::vector<std::string> prioritized = settings.languages;
+    if (std::ranges::count(prioritized, "en") == 0) prioritized.emplace_back("en");
+    Define("getPrioritizedLanguages", [prioritized] { return ToJson(prioritized); });
 }
 
 void DesktopNativePart::DefineScreens() {
