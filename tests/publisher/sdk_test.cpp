@@ -178,11 +178,11 @@ TEST_F(PublisherSdk, CountsDownBeforeAnInterstitialButNotInTheBackground) {
 TEST_F(PublisherSdk, ACountdownOfNoLengthLeadsStraightToTheAd) {
     Launch(R"({"interstitials": true})", R"({"ads_settings": {"qk_interstitial_popup_delay": 0}})");
     QuorKit::showInterstitialWithPopup("here", 0, {}, {});
+    std::vector<float> ringFills;
     for (const UiImage* image : Scenes::FindAll<UiImage>()) {
-        if (image->Owner().Name() == "Ring") {
-            EXPECT_EQ(image->FillAmount(), 0.f);
-        }
+        if (image->Owner().Name() == "Ring") ringFills.push_back(image->FillAmount());
     }
+    EXPECT_THAT(ringFills, ElementsAre(0.f));
     Step();
     EXPECT_TRUE(NativeCard::IsUp());
 }
