@@ -66,7 +66,7 @@ bool CrossPromo::IsCrossPromoEnabled() {
 }
 
 void CrossPromo::OnCreate() {
-    promoRect->Owner().SetActive(false);
+    if (promoRect) promoRect->Owner().SetActive(false);
     ShowInPlayBackdrop(false);
 }
 
@@ -127,7 +127,7 @@ int CrossPromo::TryShowCrossPromo(const CrossPromoResponseLine* line) {
 }
 
 int CrossPromo::TryShowInPlay() {
-    if (!InPlayService::TryShow(*promoRect)) return 0;
+    if (!InPlayService::TryShow(promoRect)) return 0;
     ShowInPlayBackdrop(true);
     return GetInPlayRefreshTimeout();
 }

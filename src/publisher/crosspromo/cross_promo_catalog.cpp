@@ -108,7 +108,7 @@ Routine CrossPromoCatalog::Fetch() {
     CleanCache(_cachedExternalIds);
     co_await DownloadCrossPromoCreatives();
     CheckAppInstalledAndCachedCreatives();
-    isComplete = true;
+    _isInitialized = true;
 }
 
 bool CrossPromoCatalog::ReadAnswer(const std::string& answer) {

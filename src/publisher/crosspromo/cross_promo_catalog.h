@@ -10,7 +10,7 @@ public:
     // Asks the promotion service, drops the creatives that it no longer names and downloads the new ones.
     Routine Fetch();
     // Stays false for the launch when the service gave no usable answer.
-    bool IsComplete() const { return isComplete; }
+    bool IsInitialized() const { return _isInitialized; }
     const std::vector<CrossPromoResponseLine>& Lines() const { return _lines; }
 
 private:
@@ -24,7 +24,7 @@ private:
                              std::string_view whenEmpty);
 
     std::vector<CrossPromoResponseLine> _lines;
-    bool isComplete = false;
+    bool _isInitialized = false;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ void CrossPromoService::Init() {
 }
 
 const CrossPromoResponseLine* CrossPromoService::GetNextReadyLine() const {
-    if (!catalog.IsComplete() || QKBridgeManager::IsAdsDisabled()) return nullptr;
+    if (!catalog.IsInitialized() || QKBridgeManager::IsAdsDisabled()) return nullptr;
     const int count = static_cast<int>(catalog.Lines().size());
     for (int step = 1; step <= count; ++step) {
         const CrossPromoResponseLine& line = catalog.Lines()[(_currentLine + step) % count];
@@ -57,7 +57,7 @@ const CrossPromoResponseLine* CrossPromoService::GetNextReadyLine() const {
 
 void CrossPromoService::Show(SceneObject* box, Button* button, VideoPlayer* player,
                              const CrossPromoResponseLine& line) {
-    if (!catalog.IsComplete()) return QuorKitDebug::LogWarning("[CrossPromo] service not initialized.");
+    if (!catalog.IsInitialized()) return QuorKitDebug::LogWarning("[CrossPromo] service not initialized.");
     if (!box || !button || !player) return QuorKitDebug::LogError("[CrossPromo][Show] Invalid arguments.");
     const auto found = std::ranges::find_if(catalog.Lines(), [&line](const auto& listed) { return &listed == &line; });
     if (found == catalog.Lines().end())

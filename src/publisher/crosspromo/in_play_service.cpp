@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "publisher/config/remote_config_manager.h"
 #include "publisher/sdk/bridge/qk_bridge_manager.h"
+#include "publisher/sdk/qk_utils.h"
 #include "publisher/sdk/quor_kit_debug.h"
 
 namespace game {
@@ -24,14 +25,18 @@ bool InPlayService::IsAvailable() {
            QKBridgeManager::IsInPlayAvailable();
 }
 
-bool InPlayService::TryShow(const UiRect& inPlayBox) {
+bool InPlayService::TryShow(const UiRect* inPlayBox) {
     if (!IsAvailable()) {
         QuorKitDebug::LogWarning("[InPlayService][ShowInPlay] InPlay not available.");
         return false;
     }
-    const std::array<Vector3, 4> corners = inPlayBox.WorldCorners();
-    const Vector2 lowerLeft = DisplayPointOf(corners[0], inPlayBox);
-    const Vector2 size = DisplayPointOf(corners[2], inPlayBox) - lowerLeft;
+    if (!inPlayBox) {
+        QKUtils::HandleError("[InPlayService][RuntimeShow] inPlayBox is null.");
+        return false;
+    }
+    const std::array<Vector3, 4> corners = inPlayBox->WorldCorners();
+    const Vector2 lowerLeft = DisplayPointOf(corners[0], *inPlayBox);
+    const Vector2 size = DisplayPointOf(corners[2], *inPlayBox) - lowerLeft;
     QuorKitDebug::Log(
         "[InPlayService] ShowInPlay called with: " +
         fmt::format("posX={0}, posY={1}, width={2}, height={3}", lowerLeft.x, lowerLeft.y, size.x, size.y));

@@ -9,7 +9,8 @@ namespace game {
 class InPlayService {
 public:
     static bool IsAvailable();
-    static bool TryShow(const UiRect& inPlayBox);
+    // Over the box, when the native part has an ad. No box is a fault, and shows nothing.
+    static bool TryShow(const UiRect* inPlayBox);
     static void Hide();
 };
 
