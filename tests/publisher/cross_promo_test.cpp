@@ -125,6 +125,21 @@ TEST_F(CrossPromotion, StaysEmptyWhenTheServerIsBrokenOrSlow) {
     }
 }
 
+TEST_F(CrossPromotion, TrustsNoServerWhoseCertificateIsNotVouchedFor) {
+    LoopbackServer untrusted(LoopbackServer::SelfSigned{});
+    untrusted.Serve("/promo/v1", Json{{"lines", {Line("a")}}}.dump());
+    untrusted.Start();
+    LaunchWithService({{"promoUrl", untrusted.Url()}});
+    EXPECT_FALSE(CrossPromoService::Instance().IsAvailable());
+    EXPECT_THAT(untrusted.TakeRequests("/promo"), IsEmpty());
+
+    httplib::SSLClient careless("127.0.0.1", untrusted.Port());
+    careless.enable_server_certificate_verification(false);
+    const httplib::Result answer = careless.Post("/promo/v1");
+    ASSERT_TRUE(answer) << "the server itself works";
+    EXPECT_EQ(answer->status, 200);
+}
+
 TEST_F(CrossPromotion, GivesTheBoxToWhatEarnsMore) {
     ServeLines({Line("a")});
     const std::tuple<Json, bool> cases[] = {
