@@ -93,6 +93,20 @@ TEST_F(CrossPromotion, PlaysTheCreativesInTurnAndOpensThePageOfTheOneClicked) {
     EXPECT_FALSE(player.Owner().IsActiveInHierarchy()) << "a refresh that finds nothing empties the box";
 }
 
+TEST_F(CrossPromotion, GivesUpOnAClickThatIsNeverAnsweredAndTakesTheNext) {
+    ServeLines({Line("a")});
+    LaunchWithService();
+    OpenBox();
+    Tap("Promo");
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() < patience) AwaitNetwork(1);
+    ASSERT_EQ(Http::PendingCount(), 0) << "the click's request is still out";
+    EXPECT_THAT(Browser::Opened(), ElementsAre(testing::EndsWith("id=org.a")));
+    TakeEvents();
+    Tap("Promo");
+    EXPECT_THAT(TakeEvents("cross_click"), ElementsAre("cross_click Game a", StartsWith("cross_click_id")));
+}
+
 TEST_F(CrossPromotion, TakesNothingHarmfulFromAHostileServer) {
     Json local = Line("local");
     local["creative_url"] = "file:///etc/passwd";
