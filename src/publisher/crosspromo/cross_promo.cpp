@@ -65,6 +65,14 @@ bool CrossPromo::IsCrossPromoEnabled() {
     return ConfiguredMediation() == MediationType::CrossPromo || ConfiguredMediation() == MediationType::Mediation;
 }
 
+// Hiding a creative switches its object off, so the box, which keeps the refresh running, must be another.
+void CrossPromo::Validate(Faults& faults) const {
+    faults.Require(promoRect && promoButton && videoPlayer && inPlayImage && inPlayText,
+                   "the promotion box needs its rect, button, video player, in-play image and in-play text");
+    faults.Require(!promoRect || &promoRect->Owner() != &Owner(),
+                   "the promotion box's rect must be an object of its own below the box");
+}
+
 void CrossPromo::OnCreate() {
     if (promoRect) promoRect->Owner().SetActive(false);
     ShowInPlayBackdrop(false);

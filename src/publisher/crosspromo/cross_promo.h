@@ -34,6 +34,7 @@ private:
     int TryShowCrossPromo(const CrossPromoResponseLine* line);
     int TryShowInPlay();
 
+    void Validate(Faults& faults) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
