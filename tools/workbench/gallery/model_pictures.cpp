@@ -19,7 +19,7 @@ constexpr ViewAngle FROM_THE_FRONT;
 constexpr ViewAngle AS_IN_THE_GAME{.pitch = 50.f, .yaw = -25.f};
 constexpr ViewAngle FROM_THE_SIDE{.pitch = 16.f, .yaw = 242.f};
 constexpr float STILL_FILL = 0.8f;
-constexpr float MOVING_FILL = 0.66f;
+constexpr float MOVING_FILL = 0.56f;
 constexpr int STRIP_FRAMES = 8;
 constexpr float RUNNING_SPEED = 8.f;
 
