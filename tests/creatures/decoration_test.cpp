@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/model_renderer.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -67,6 +68,31 @@ TEST_F(DecorationTest, ParameterAndClipsAlternate) {
     }
     EXPECT_THAT(moods, testing::ElementsAre(0, 1, 2, 3));
     EXPECT_NEAR(peckingFrames, 100, 15);
+}
+
+TEST_F(DecorationTest, ACreatureAddsAClipToItsBodyPlanAndKeepsThePlansOwn) {
+    Spawn(R"({"position": [0, 1, -8], "Camera": {"isMain": true}})");
+    Animator& animator =
+        Spawn<Animator>(R"({"ModelRenderer": {"model": "creatures/monkey"}, "Animator": {"controller": {
+        "extends": "plans/two_legged",
+        "clips": {"wave": {"length": 1, "tracks": {"arm_r": {"roll": [0, 120, 90, 120, 0]}}}},
+        "states": {"Greet": {"clip": "wave", "layered": true, "next": "rest"}}}}})");
+    const ModelRenderer& waver = *animator.Owner().GetComponent<ModelRenderer>();
+    const auto degrees = [&](std::string_view bone) {
+        return glm::degrees(glm::angle(waver.Pose()[static_cast<size_t>(waver.Data().FindBone(bone))].rotation));
+    };
+    Step(3);
+    animator.SetTrigger("Greet");
+    StepSeconds(0.3f);
+    EXPECT_EQ(animator.CurrentState().name, AnimationId("Greet"));
+    EXPECT_GT(degrees("arm_r"), 60.f);
+    EXPECT_LT(degrees("arm_l"), 30.f);
+
+    StepSeconds(1.f);
+    EXPECT_EQ(animator.CurrentState().name, AnimationId("Movement"));
+    animator.SetTrigger("Bite");
+    Step(2);
+    EXPECT_EQ(animator.CurrentState().name, AnimationId("Bite"));
 }
 
 TEST_F(DecorationTest, StateStartsLateOnlyOnceAndDrivesItsParameter) {
