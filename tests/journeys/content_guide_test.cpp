@@ -52,6 +52,22 @@ TEST_F(ContentGuide, TheCheckNamesAMisspeltKeyAMissingTextAndAnUnusableValue) {
     TakeErrors();
 }
 
+TEST_F(ContentGuide, TheCheckSaysWhereADescriptionThatCouldNotBeBakedGoesWrong) {
+    AddContent("models/faulty/blob.json",
+               R"({"parts": [{"color": "#ffffff", "shapes": [{"ball": 0, "r": 1, "mirorr": 1}]}]})");
+    AddContent("models/faulty/heir.json", R"({"extends": "faulty/heir"})");
+    AddContent("sounds/band.json", R"({"abstract": true, "instruments": {}})");
+    AddContent("sounds/faulty/beep.json", R"({"tones": [{"pitch": 440, "decay": "long"}]})");
+    EXPECT_THAT(harness::CheckContent("models/faulty").faults,
+                testing::ElementsAre(
+                    testing::StartsWith("content/models/faulty/blob.json: parts[0].shapes[0].mirorr: unknown"),
+                    "content/models/faulty/heir.json: models build on each other: faulty/heir -> faulty/heir"));
+    EXPECT_THAT(harness::CheckContent("sounds/faulty").faults,
+                testing::ElementsAre(
+                    testing::StartsWith("content/sounds/faulty/beep.json: tones[0].decay: expected a number")));
+    TakeErrors();
+}
+
 TEST_F(ContentGuide, TheCheckNamesAMissingTableAndOnesThatHaveDriftedFromTheRoad) {
     AddContent("config/mine.json", R"({"extends": "remote.json", "game_settings": {"egg_info": "@tables/none.json"}})");
     AddContent("config/tables/creature_food_info.json", R"({"creatureFoodInfo": {"1": {"levelFoodInfo": {"9": 5}}}})");

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bake/models/model_baker.h"
+#include "bake/sounds/sound_baker.h"
+#include "bake/sources.h"
 #include "core/game.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/object_document.h"
@@ -40,6 +43,7 @@ private:
 
     void CheckFile(const ResourceFile& file) {
         if (file.File(".json") && IsAbstractDocument(file)) return;
+        if (ExplainUnbaked(file)) return;
         if (file.Folder() == "templates") {
             ValidateTree(*Resources::LoadTemplate(file.Path()), file);
         } else if (file.Folder() == "scenes") {
@@ -51,6 +55,30 @@ private:
         } else {
             CheckAsset(file);
         }
+    }
+
+    // A description that the build could not bake has no output, so its loader could only say that. The baker
+    // says why, with the place in the file.
+    static bool ExplainUnbaked(const ResourceFile& file) {
+        static const bake::ModelBaker models;
+        static const bake::SoundBaker sounds;
+        for (const bake::Baker* baker : std::initializer_list<const bake::Baker*>{&models, &sounds}) {
+            const std::filesystem::path* source = file.File(".json");
+            if (!source || file.Folder() != baker->Folder() || file.File(baker->Extension())) continue;
+            std::filesystem::path folder = *source;
+            for (size_t level = 0; level <= static_cast<size_t>(std::ranges::count(file.Path(), '/')); ++level) {
+                folder = folder.parent_path();
+            }
+            try {
+                const std::string description = baker->Describe(bake::Sources(folder), file.Path());
+                if (description.empty()) return true;
+                baker->Bake(description);
+            } catch (const std::exception& error) {
+                file.Fault(error.what());
+                return true;
+            }
+        }
+        return false;
     }
 
     void CheckScene(const ResourceFile& file) {
