@@ -45,10 +45,13 @@ TEST_F(ContentGuide, TheCheckNamesAMisspeltKeyAMissingTextAndAnUnusableValue) {
                R"({"extends": "windows/base/label", "let": {"text": "no_such_text"}, "Label": {"fontSise": 3}})");
     AddContent("templates/faulty/b.json",
                R"({"extends": "faulty/a", "let": {"text": ""}, "VisitCard": {"maxCoinsCount": 0}})");
+    AddContent("templates/faulty/c.json", R"({"extends": "states/turtle/player",
+        "let": {"plan": {"extends": "plans/four_legged", "clips": {"finish": {"events": []}}}}})");
     EXPECT_THAT(
         harness::CheckContent("templates/faulty").faults,
         testing::ElementsAre(testing::StartsWith("content/templates/faulty/a.json: Label.fontSise: unknown key"),
-                             testing::EndsWith("has no \"no_such_text\""), testing::EndsWith("must be above 0")));
+                             testing::EndsWith("has no \"no_such_text\""), testing::EndsWith("must be above 0"),
+                             testing::EndsWith("sends its SendEvent, so a level would never end")));
     TakeErrors();
 }
 

@@ -13,6 +13,7 @@
 #include "creatures/creature/part_lists.h"
 #include "creatures/effects/effect_handler.h"
 #include "creatures/enemy/enemy_creature.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -177,10 +178,30 @@ PlayerPositionSystem* Player::GetPlayerPositionSystem() const {
     return playerPositionSystem;
 }
 
+namespace {
+
+// The finish of a level waits for the event that the player's finish clip sends.
+bool SendsTheFinishEvent(const AnimationController& controller) {
+    const auto sendsEvent = [](const AnimationState::BlendPoint& point) {
+        return std::ranges::any_of(point.resolved->Events(),
+                                   [](const ClipEvent& event) { return event.name == "SendEvent"; });
+    };
+    return std::ranges::any_of(controller.States(), [&](const AnimationState* state) {
+        return state->IsEnteredBy(Creature::FINISH_ANIMATION) && std::ranges::any_of(state->blend, sendsEvent);
+    });
+}
+
+}  // namespace
+
 void Player::Validate(Faults& faults) const {
     growth.Validate(faults);
     const Creature* own = Owner().GetComponent<Creature>();
     if (!own) return faults.Add("a Player needs a Creature beside it");
+    if (Animator* animator = own->GetAnimator(); animator && animationEventSender) {
+        const Handle<AnimationController> controller = animator->Controller();
+        faults.Require(!controller || SendsTheFinishEvent(*controller),
+                       "no finish clip of the player's animation sends its SendEvent, so a level would never end");
+    }
     faults.Require(own->GetMovementType() != MovementType::NavMesh, "the joystick cannot steer a NavMesh mover");
     faults.Require(own->Rigidbody(), "the player's creature needs a rigidbody");
     faults.Require(own->Damage() > 0, "a player without damage cannot eat");
