@@ -22,6 +22,7 @@ constexpr GallerySubject GALLERY_SUBJECTS[] = {
     {"animals", true, [](ContactSheet& sheet, std::string_view) { PictureModels(sheet, "prey/,hunters/"); }},
     {"worlds", true, PictureWorlds},
     {"windows", true, PictureWindows},
+    {"road", false, PictureRoad},
     {"models", false, PictureModels},
     {"clips", false, PictureClips},
 };

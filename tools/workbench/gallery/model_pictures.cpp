@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/render/model_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/object_document.h"
 #include "engine/text/format.h"
 #include "harness/gallery/road_level.h"
 #include "workbench/gallery/studio.h"
@@ -59,6 +63,21 @@ Image StripOf(Studio& studio, Animator& animator, std::string_view name) {
     return Tiled(frames, STRIP_FRAMES, 0);
 }
 
+// The prey and hunters that the templates of a state's levels show.
+std::set<std::string> AnimalsOf(const std::string& state) {
+    std::set<std::string> animals;
+    for (const ResourceFile* file : Resources::List("templates", fmt::format("states/{}/", state))) {
+        if (!file->File(".json") || IsAbstractDocument(*file)) continue;
+        const SceneObject* root = Resources::LoadTemplate(file->Path());
+        if (!root) continue;
+        for (const ModelRenderer* renderer : root->GetComponentsInChildren<ModelRenderer>(Include::Inactive)) {
+            const std::string path = renderer->SharedMesh() ? renderer->SharedMesh()->Path() : "";
+            if (path.starts_with("prey/") || path.starts_with("hunters/")) animals.insert(path);
+        }
+    }
+    return animals;
+}
+
 }  // namespace
 
 void PictureModels(ContactSheet& sheet, std::string_view prefixes) {
@@ -76,6 +95,27 @@ void PictureHeroes(ContactSheet& sheet) {
     for (const harness::RoadLevel& level : levels) {
         const std::string state = EnumName(level.state);
         if (level.chunkIndex == 0) sheet.Add(state, TwoViewsOf(studio, "creatures/" + SnakeCased(state)));
+    }
+}
+
+void PictureRoad(ContactSheet& sheet, std::string_view request) {
+    int count = 6;
+    if (!request.empty() &&
+        (std::from_chars(request.data(), request.data() + request.size(), count).ec != std::errc() || count < 1)) {
+        throw std::runtime_error(fmt::format("expected road:COUNT, not road:{}", request));
+    }
+    std::vector<harness::RoadLevel> firsts;
+    for (const harness::RoadLevel& level : harness::RoadLevel::All()) {
+        if (level.chunkIndex == 0 && std::ssize(firsts) < count) firsts.push_back(level);
+    }
+    Studio studio;
+    std::set<std::string> shown;
+    for (const harness::RoadLevel& level : firsts) {
+        const std::string state = SnakeCased(EnumName(level.state));
+        sheet.Add(EnumName(level.state), TwoViewsOf(studio, "creatures/" + state));
+        for (const std::string& animal : AnimalsOf(state)) {
+            if (shown.insert(animal).second) sheet.Add(animal, TwoViewsOf(studio, animal));
+        }
     }
 }
 

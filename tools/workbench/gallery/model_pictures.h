@@ -11,6 +11,9 @@ namespace workbench {
 void PictureModels(ContactSheet& sheet, std::string_view prefixes);
 // The same of each state's creature, under the state's name.
 void PictureHeroes(ContactSheet& sheet);
+// The creatures of the road's first states (`request` is how many; 6), each followed by the prey and hunters that
+// its levels bring first.
+void PictureRoad(ContactSheet& sheet, std::string_view request);
 void PictureClips(ContactSheet& sheet, std::string_view request);
 
 }  // namespace workbench
