@@ -126,7 +126,7 @@ TEST_F(ModelBaking, AMistakeGivesOneLineWithItsPlace) {
         {R"({"parts": [{"color": "#ffffff", "shapes": [{"ball": 0, "r": 1, "mirorr": 1}]}]})",
          "parts[0].shapes[0].mirorr: unknown key"},
         {R"({"parts": [{"color": "#ffffff", "shapes": [{"ball": 0, "r": 0}]}]})",
-         "parts[0].shapes[0].r: expected sizes above"},
+         "parts[0].shapes[0].r: expected sizes of at least 0.001"},
         {R"({"extras": [{"block": 1, "color": "teal"}]})", "extras[0].color: \"teal\" is neither"},
         {R"({"extras": [{"block": 1, "color": "#ffffff", "bone": "wing"}]})", "extras[0].bone: no bone"},
         {R"({"extras": [{"eye": 0, "r": 1}]})", "no part"},

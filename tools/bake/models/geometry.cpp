@@ -1,5 +1,7 @@
 #include "bake/models/geometry.h"
 
+#include <fmt/format.h>
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace bake {
@@ -65,7 +67,8 @@ Vector3 ReadVectorOr(const Field& field, Vector3 fallback) {
 
 Vector3 ReadSize(const Field& field) {
     const Vector3 size = ReadVector(field);
-    if (std::min({size.x, size.y, size.z}) < SMALLEST_SIZE) field.Fail("expected sizes above zero");
+    if (std::min({size.x, size.y, size.z}) < SMALLEST_SIZE)
+        field.Fail(fmt::format("expected sizes of at least {}", SMALLEST_SIZE));
     return size;
 }
 
