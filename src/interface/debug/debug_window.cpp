@@ -27,6 +27,8 @@ void DebugWindow::OnCreate() {
     });
     addDnkButton->OnClick.Add(this,
                               [this] { ProgressManager::AddDnk(ParseInt(addDnkInputField->Text()).value_or(0)); });
+    // Only the level scene has a chest room; elsewhere the button would conjure an empty one.
+    showChestRoomButton->Owner().SetActive(ChestRoomController::IsInstanceExist());
     showChestRoomButton->OnClick.Add(this, &DebugWindow::ShowChestRoom);
 }
 
@@ -37,6 +39,7 @@ void DebugWindow::Hide(Action onComplete, bool isNeedDestroy) {
 }
 
 void DebugWindow::ShowChestRoom() {
+    if (!ChestRoomController::IsInstanceExist()) return;
     isNeedOpenMenuScreen = false;
     Hide();
     WindowManager& windows = WindowManager::Instance();

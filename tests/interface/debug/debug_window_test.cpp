@@ -69,6 +69,13 @@ TEST_F(DebugScreens, OpenTheChestRoom) {
     EXPECT_FALSE(WindowManager::Instance().IsWindowActive(WindowType::GameScreen));
 }
 
+// The intro's and the DNA scene's debug window is the level's, but only the level scene has a chest room.
+TEST_F(DebugScreens, OfferTheChestRoomOnlyWhereThereIsOne) {
+    Open("DnaMergeScene");
+    EXPECT_FALSE(Control<Button>("showChestRoomButton").Owner().IsActiveInHierarchy());
+    EXPECT_FALSE(ChestRoomController::IsInstanceExist());
+}
+
 TEST_F(DebugScreens, PutAnyUnitOnTheBoardAndResetToAFreshInstall) {
     Open("MergeScene", [] {
         ProgressManager::SetCanShowIntroScreen(false);

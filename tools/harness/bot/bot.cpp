@@ -78,8 +78,18 @@ Bot::GameResult Bot::PlayGame(float seconds, const std::function<bool()>& isFarE
 void Bot::MakeOneMove(float secondsLeft) {
     const std::vector<WindowType> windows = OpenWindows();
     const std::optional<WindowType> top = windows.empty() ? std::nullopt : std::optional(windows.back());
+    // A screen that is opened again, as the menu is when the debug window closes, comes last in the list, but a
+    // popup opened before it still covers it and takes the touches.
+    const bool isUnderPopup = std::ranges::any_of(windows, [](WindowType window) {
+        return window != WindowType::GameScreen && window != WindowType::MenuScreen &&
+               window != WindowType::MergeWindow;
+    });
     if (!top || TouchManager::IsInputLocked()) {
         // Nothing can be done but wait.
+    } else if (isUnderPopup &&
+               (top == WindowType::GameScreen || top == WindowType::MenuScreen || top == WindowType::MergeWindow) &&
+               AnswerWindows()) {
+        // The popup is answered first.
     } else if (RunningLevel() && (top == WindowType::GameScreen || top == WindowType::MenuScreen)) {
         PlayOrLeaveLevel(secondsLeft);
     } else if (top == WindowType::MergeWindow) {
