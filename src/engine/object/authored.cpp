@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ namespace {
 struct ClassRegistry {
     std::deque<ClassInfo> classes;
     std::map<std::string_view, const ClassInfo*> byName;
+    std::set<const ClassInfo*> addedByCode;
 
     static ClassRegistry& Get() {
         static ClassRegistry& registry = *new ClassRegistry;
@@ -53,6 +55,14 @@ const ClassInfo& ClassInfo::Register(const ClassInfo& info) {
     const ClassInfo& stored = registry.classes.emplace_back(info);
     registry.byName.emplace(stored.name, &stored);
     return stored;
+}
+
+bool ClassInfo::IsAddedByCode() const {
+    return ClassRegistry::Get().addedByCode.contains(this);
+}
+
+void ClassInfo::NoteAddedByCode(const ClassInfo& info) {
+    ClassRegistry::Get().addedByCode.insert(&info);
 }
 
 }  // namespace engine

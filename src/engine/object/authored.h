@@ -51,6 +51,11 @@ struct ClassInfo {
     static const ClassInfo* Find(std::string_view className);
     static std::vector<const ClassInfo*> All();  // by name
     static const ClassInfo& Register(const ClassInfo& info);
+
+    // Whether the program's own code adds components of this class (SceneObject::AddComponent<T>), so that they
+    // exist without being authored. Known before the program starts.
+    bool IsAddedByCode() const;
+    static void NoteAddedByCode(const ClassInfo& info);
 };
 
 template <class T>

@@ -84,6 +84,7 @@ public:
     // On an active object the component's OnCreate and OnEnable run at once.
     template <class T>
     T& AddComponent() {
+        static_cast<void>(addedByCode<T>);
         return static_cast<T&>(AddComponent(ClassOf<T>()));
     }
     Component& AddComponent(const ClassInfo& type);
@@ -161,6 +162,10 @@ private:
     };
 
     explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
+
+    // Each class that some code adds is noted while statics are initialised, whether or not that code ever runs.
+    template <class T>
+    static inline const bool addedByCode = (ClassInfo::NoteAddedByCode(ClassOf<T>()), true);
 
     // These three build without calling any hook.
     static std::unique_ptr<SceneObject> CreateDetached(std::string objectName);

@@ -65,4 +65,27 @@ TEST_F(TemplateFiles, CannotMultiplyWithoutBound) {
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("too many objects")));
 }
 
+namespace {
+
+class MadeByCode : public Component {
+    AUTHORED(MadeByCode, Component);
+};
+class OnlyAuthored : public Component {
+    AUTHORED(OnlyAuthored, Component);
+};
+REGISTER(MadeByCode);
+REGISTER(OnlyAuthored);
+
+// Never called: the class counts as made by code all the same.
+[[maybe_unused]] void MakeOne(SceneObject& object) {
+    object.AddComponent<MadeByCode>();
+}
+
+}  // namespace
+
+TEST_F(TemplateFiles, KnowBeforeAnythingRunsWhichClassesTheCodeAdds) {
+    EXPECT_TRUE(ClassOf<MadeByCode>().IsAddedByCode());
+    EXPECT_FALSE(ClassOf<OnlyAuthored>().IsAddedByCode());
+}
+
 }  // namespace engine

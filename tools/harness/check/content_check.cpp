@@ -114,7 +114,8 @@ private:
     void ListUnusedClasses() {
         for (const ClassInfo* type : ClassInfo::All()) {
             const bool isAuthorable = type->construct && type->IsA("Component") && !type->name.ends_with('>');
-            if (isAuthorable && !usedClasses.contains(type)) report.unusedClasses.emplace_back(type->name);
+            const bool isUsed = usedClasses.contains(type) || type->IsAddedByCode();
+            if (isAuthorable && !isUsed) report.unusedClasses.emplace_back(type->name);
         }
     }
 

@@ -6,8 +6,9 @@
 namespace harness {
 
 struct ContentReport {
-    std::vector<std::string> faults;         // "file: place: message", each once
-    std::vector<std::string> unusedClasses;  // components that no template or scene has, nor a subclass of them
+    std::vector<std::string> faults;  // "file: place: message", each once
+    std::vector<std::string>
+        unusedClasses;  // components that no template or scene has, nor a subclass of them, and that no code adds
     int fileCount = 0;
 };
 
