@@ -12,4 +12,8 @@ void HapticButton::OnCreate() {
     button->OnClick.Add(this, [this] { HapticsManager::Haptic(hapticType); });
 }
 
+void HapticButton::Validate(Faults& faults) const {
+    faults.Require(Owner().GetComponent<Button>(), "a Button is needed on its object");
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 // Vibrates when the button on its object is clicked.
 class HapticButton : public Component {
     void OnCreate() override;
+    void Validate(Faults& faults) const override;
 
     HapticPreset hapticType = HapticPreset::Selection;
 

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "game_support/matchers.h"
+#include "harness/check/content_check.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -90,9 +91,14 @@ TEST_F(SharedComponents, VibrationsKeepTheirGapAndObeyTheSwitch) {
     EXPECT_EQ(Haptics::PlayCount(), 4);
 }
 
-TEST_F(SharedComponents, AHapticButtonVibratesWhenItIsClicked) {
+TEST_F(SharedComponents, AHapticButtonVibratesWhenItIsClickedAndIsRefusedWithoutAButton) {
     Spawn<Button>(R"({"UiImage": {}, "Button": {}, "HapticButton": {}})").OnClick.Raise();
     EXPECT_EQ(Haptics::PlayCount(), 1);
+
+    AddContent("templates/mute/plate.json", R"({"UiImage": {}, "HapticButton": {}})");
+    EXPECT_THAT(harness::CheckContent("templates/mute").faults,
+                testing::ElementsAre(testing::EndsWith("HapticButton: a Button is needed on its object")));
+    TakeErrors();
 }
 
 TEST_F(SharedComponents, ALocalColliderReportsWhatLandsOnItWhileItIsOn) {
