@@ -7,6 +7,7 @@
 #include "core/transitions/level_transition_controller.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/render/camera.h"
 #include "game_support/level_test.h"
 #include "game_support/matchers.h"
@@ -89,6 +90,19 @@ TEST_F(LevelLife, ADeathUnderTheClosingDeathScreenGetsItsOwnRespawn) {
     StepSeconds(6.f);
     EXPECT_EQ(story.size(), 2u);
     EXPECT_FALSE(IsOpen(WindowType::DeathScreen));
+}
+
+TEST_F(LevelLife, TheGameIsQuieterWhileTheDeathScreenIsUp) {
+    const auto master = [] { return Resources::Load<AudioMixer>("mixer")->GetVolume("MasterGlobalVolume"); };
+    OpenLevel();
+    StartLevel();
+    Die();
+    StepSeconds(0.4f);
+    ASSERT_TRUE(IsOpen(WindowType::DeathScreen));
+    EXPECT_EQ(master(), -9.f);
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(WindowType::DeathScreen); }));
+    StepSeconds(0.5f);
+    EXPECT_EQ(master(), 0.f);
 }
 
 TEST_F(LevelLife, CompletesInTheFrameOfItsGoalWithoutAFinish) {
