@@ -1,5 +1,6 @@
 #include "core/haptics/haptics_manager.h"
 #include "core/progress/progress_manager.h"
+#include "engine/audio/haptics.h"
 #include "engine/net/browser.h"
 #include "engine/ui/ui.h"
 #include "game_support/game_test.h"
@@ -59,6 +60,19 @@ TEST_F(SettingsScreens, ThePanelHasOnlyTheRowsThatApplyAndRemembersItsSwitches) 
     EXPECT_LT(Part(WindowType::SettingsWindow, "Panel").GetComponent<UiRect>()->Height(), heightWithAudio);
     Press("Close");
     EXPECT_FALSE(IsOpen(WindowType::SettingsWindow));
+}
+
+TEST_F(SettingsScreens, APressedButtonTicksUnlessVibrationIsOff) {
+    Launch("SampleScene");
+    Open(WindowType::SettingsWindow);
+    Press("Close");
+    EXPECT_EQ(Haptics::PlayCount(), 1);
+
+    Open(WindowType::SettingsWindow);
+    Press("Vibration/Switch");
+    const int ticks = Haptics::PlayCount();
+    Press("Close");
+    EXPECT_EQ(Haptics::PlayCount(), ticks);
 }
 
 TEST_F(SettingsScreens, FollowingPaysOnceEvenIfTheGameNeverComesBack) {
