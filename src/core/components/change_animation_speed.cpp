@@ -15,4 +15,12 @@ void ChangeAnimationSpeed::OnCreate() {
     }
 }
 
+void ChangeAnimationSpeed::Validate(Faults& faults) const {
+    const ClipPlayer* player = animation ? animation.Get() : Owner().GetComponent<ClipPlayer>();
+    faults.Require(player, "a ClipPlayer is needed");
+    if (!player) return;
+    for (const auto& [name, speed] : animationNames)
+        faults.Require(player->FindClip(name), fmt::format("the ClipPlayer has no clip \"{}\"", name));
+}
+
 }  // namespace game

@@ -18,6 +18,7 @@ struct AnimationSpeedByName {
 // Sets the speeds of a clip player's clips when it is created.
 class ChangeAnimationSpeed : public Component {
     void OnCreate() override;
+    void Validate(Faults& faults) const override;
 
     Handle<ClipPlayer> animation;  // by default the one on its object
     std::vector<AnimationSpeedByName> animationNames;

@@ -127,6 +127,12 @@ TEST_F(SharedComponents, ClipSpeedsAreSetByNameAndUnknownNamesSkipped) {
     EXPECT_TRUE(clips.IsPlaying());
     StepSeconds(0.2f);
     EXPECT_FALSE(clips.IsPlaying());
+
+    AddContent("templates/wings/bird.json", R"({"ClipPlayer": {"clips": {"flap": {"length": 1}}},
+        "ChangeAnimationSpeed": {"animationNames": [["soar", 9], ["flap", 2]]}})");
+    EXPECT_THAT(harness::CheckContent("templates/wings").faults,
+                testing::ElementsAre(testing::EndsWith("the ClipPlayer has no clip \"soar\"")));
+    TakeErrors();
 }
 
 }  // namespace game
