@@ -14,7 +14,8 @@ int Check(const std::string& prefix) {
 
     for (const std::string& fault : report.faults) fmt::print("{}\n", fault);
     if (prefix.empty() && report.faults.empty()) {
-        fmt::print("Component classes that no content uses and no code adds: {}\n", fmt::join(report.unusedClasses, ", "));
+        fmt::print("Component classes that no content uses and no code adds: {}\n",
+                   fmt::join(report.unusedClasses, ", "));
     }
     fmt::print("{} resources checked, {} faults\n", report.fileCount, report.faults.size());
     return report.faults.empty() && report.fileCount > 0 ? 0 : 1;
