@@ -3,7 +3,7 @@
 #include "core/audio/sound_types.h"
 #include "core/game.h"
 #include "core/math/min_max_value.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace engine {
 class AudioClip;

@@ -1,6 +1,6 @@
 #include "core/components/temporary_object.h"
 
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

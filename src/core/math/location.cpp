@@ -2,7 +2,7 @@
 
 #include "core/extensions/scene_objects.h"
 #include "engine/tween/tweens.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

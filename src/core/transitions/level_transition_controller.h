@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/math/location.h"
 #include "core/singletons/singleton.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "core/transitions/transition.h"
 
 #include "engine/tween/tweens.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 #include "interface/windows/touch_manager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

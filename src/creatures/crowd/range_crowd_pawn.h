@@ -7,7 +7,7 @@
 #include "creatures/ragdoll/joints_fixer.h"
 #include "creatures/weapons/weapon.h"
 #include "engine/animation/animation_id.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/math/min_max_vector3.h"
 #include "engine/tween/tween.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/math/min_max_value.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

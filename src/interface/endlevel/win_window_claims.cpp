@@ -4,7 +4,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/rewards/analytics_manager.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/after_all.h"
+#include "interface/animation/after_all.h"
 #include "interface/endlevel/coin_roulette_controller.h"
 #include "interface/endlevel/win_window.h"
 #include "interface/hud/progress/progress_bar.h"

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_follower.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 #include "meta/chestroom/chest_info.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "engine/tween/tween.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "core/math/location.h"
 #include "core/singletons/singleton.h"
 #include "engine/tween/tween.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "world/keys/key_spawn_info_by_level.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "core/math/location.h"
 #include "core/math/weight_handler.h"
 #include "game_support/matchers.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "support/engine_test.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "core/modes/infinite/infinite_game_finish_button_tutorial.h"
 
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

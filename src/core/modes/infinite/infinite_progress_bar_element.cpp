@@ -8,7 +8,7 @@
 #include "core/rewards/reward_values_common_data.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

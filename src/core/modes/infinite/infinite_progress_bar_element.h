@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/rewards/reward_type.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace engine {
 class Label;

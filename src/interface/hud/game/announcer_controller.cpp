@@ -7,7 +7,7 @@
 #include "creatures/enemy/enemy_creature.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/local_move_animation.h"
+#include "interface/animation/local_move_animation.h"
 #include "interface/windows/window_manager.h"
 
 namespace game {

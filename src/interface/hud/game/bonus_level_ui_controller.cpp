@@ -3,7 +3,7 @@
 #include "core/modes/bonus/bonus_level_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/loops/base_loop_animation.h"
+#include "interface/animation/loops/base_loop_animation.h"
 #include "interface/windows/touch_manager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace engine {
 class UiRect;

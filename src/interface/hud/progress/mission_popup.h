@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/modes/missions/mission.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "interface/widgets/buttons/custom_button.h"
 
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 #include "interface/widgets/buttons/pressed_button_animation.h"
 
 namespace game {

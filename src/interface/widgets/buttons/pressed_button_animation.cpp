@@ -1,7 +1,7 @@
 #include "interface/widgets/buttons/pressed_button_animation.h"
 
 #include "engine/tween/tweens.h"
-#include "interface/animations/loops/loop_scale_button_animation.h"
+#include "interface/animation/loops/loop_scale_button_animation.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "engine/ui/events/pointer_handlers.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "interface/widgets/fades/fade_out_ui.h"
 
 #include "engine/ui/ui.h"
-#include "interface/animations/after_all.h"
+#include "interface/animation/after_all.h"
 
 namespace game {
 

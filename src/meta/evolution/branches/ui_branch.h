@@ -2,7 +2,7 @@
 
 #include "core/evolution/evolution_state.h"
 #include "core/game.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace engine {
 class Label;

@@ -1,7 +1,7 @@
 #include "meta/evolution/replay/select_stage_previewer.h"
 
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

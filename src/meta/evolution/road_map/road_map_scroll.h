@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "core/game.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "meta/evolution/road_map/evolution_state_in_road_map.h"
 
 namespace engine {

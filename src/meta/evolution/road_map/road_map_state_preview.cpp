@@ -1,7 +1,7 @@
 #include "meta/evolution/road_map/road_map_state_preview.h"
 
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

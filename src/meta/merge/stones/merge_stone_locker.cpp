@@ -2,7 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/rewards/currency_convertation_service.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 #include "interface/widgets/buttons/custom_button.h"
 #include "meta/merge/board/board_view.h"
 #include "meta/merge/income/board_wallet.h"

@@ -1,6 +1,6 @@
 #include "meta/merge/tutorial/finger_hint.h"
 
-#include "interface/animations/scale_animation.h"
+#include "interface/animation/scale_animation.h"
 #include "meta/merge/board/board_view.h"
 
 namespace game {

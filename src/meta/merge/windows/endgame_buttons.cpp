@@ -3,7 +3,7 @@
 #include "core/progress/progress_manager.h"
 #include "core/rewards/currency_convertation_service.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 #include "interface/windows/window_manager.h"
 #include "meta/museum/super_creatures_room_controller.h"
 #include "publisher/facade/quor_kit_controller.h"

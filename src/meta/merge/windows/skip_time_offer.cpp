@@ -3,7 +3,7 @@
 #include "core/config/ab_test_controller.h"
 #include "creatures/effects/effect_handler.h"
 #include "engine/ui/ui.h"
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 #include "meta/merge/merge_manager.h"
 #include "publisher/facade/ads_manager.h"
 #include "publisher/facade/placements.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "world/controllers/base_ground_controller.h"
 
 namespace engine {

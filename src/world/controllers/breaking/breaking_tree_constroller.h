@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/math/min_max_vector3.h"
 #include "engine/animation/animation_id.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "world/controllers/base_ground_controller.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "world/controllers/farming/farm_arrow.h"
 
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/math/location.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "world/controllers/base_ground_controller.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/game.h"
-#include "interface/animations/animation_info.h"
+#include "interface/animation/animation_info.h"
 #include "world/controllers/base_ground_controller.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "interface/animations/loops/loop_fade_animation.h"
+#include "interface/animation/loops/loop_fade_animation.h"
 
 #include "engine/ui/graphic.h"
 

@@ -1,4 +1,4 @@
-#include "interface/animations/loops/base_loop_animation.h"
+#include "interface/animation/loops/base_loop_animation.h"
 
 namespace game {
 

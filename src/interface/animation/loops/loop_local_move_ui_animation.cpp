@@ -1,4 +1,4 @@
-#include "interface/animations/loops/loop_local_move_ui_animation.h"
+#include "interface/animation/loops/loop_local_move_ui_animation.h"
 
 #include "engine/ui/ui_rect.h"
 

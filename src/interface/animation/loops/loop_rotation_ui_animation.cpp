@@ -1,4 +1,4 @@
-#include "interface/animations/loops/loop_rotation_ui_animation.h"
+#include "interface/animation/loops/loop_rotation_ui_animation.h"
 
 namespace game {
 

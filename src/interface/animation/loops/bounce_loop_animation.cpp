@@ -1,4 +1,4 @@
-#include "interface/animations/loops/bounce_loop_animation.h"
+#include "interface/animation/loops/bounce_loop_animation.h"
 
 #include "engine/tween/tweens.h"
 

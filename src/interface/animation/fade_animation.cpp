@@ -1,7 +1,7 @@
-#include "interface/animations/fade_animation.h"
+#include "interface/animation/fade_animation.h"
 
 #include "engine/ui/ui.h"
-#include "interface/animations/after_all.h"
+#include "interface/animation/after_all.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/ui.h"
 #include "game_support/matchers.h"
-#include "interface/animations/base_animation.h"
-#include "interface/animations/drop_down_animation.h"
-#include "interface/animations/loops/base_loop_animation.h"
+#include "interface/animation/base_animation.h"
+#include "interface/animation/drop_down_animation.h"
+#include "interface/animation/loops/base_loop_animation.h"
 #include "support/engine_test.h"
 
 namespace game {

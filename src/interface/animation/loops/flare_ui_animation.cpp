@@ -1,4 +1,4 @@
-#include "interface/animations/loops/flare_ui_animation.h"
+#include "interface/animation/loops/flare_ui_animation.h"
 
 #include "engine/ui/ui.h"
 

@@ -1,4 +1,4 @@
-#include "interface/animations/drop_down_animation.h"
+#include "interface/animation/drop_down_animation.h"
 
 #include "engine/ui/ui.h"
 

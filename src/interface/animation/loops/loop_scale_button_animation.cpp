@@ -1,4 +1,4 @@
-#include "interface/animations/loops/loop_scale_button_animation.h"
+#include "interface/animation/loops/loop_scale_button_animation.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "interface/animations/color_animation.h"
+#include "interface/animation/color_animation.h"
 
 #include "engine/ui/ui.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
 namespace game {
 

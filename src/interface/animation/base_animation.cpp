@@ -1,6 +1,6 @@
-#include "interface/animations/base_animation.h"
+#include "interface/animation/base_animation.h"
 
-#include "interface/animations/loops/base_loop_animation.h"
+#include "interface/animation/loops/base_loop_animation.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "interface/animations/local_move_animation.h"
+#include "interface/animation/local_move_animation.h"
 
 #include "engine/ui/ui.h"
 

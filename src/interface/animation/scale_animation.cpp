@@ -1,4 +1,4 @@
-#include "interface/animations/scale_animation.h"
+#include "interface/animation/scale_animation.h"
 
 namespace game {
 

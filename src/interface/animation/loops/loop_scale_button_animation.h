@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/animations/loops/base_loop_animation.h"
+#include "interface/animation/loops/base_loop_animation.h"
 
 namespace game {
 
