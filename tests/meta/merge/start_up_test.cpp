@@ -1,6 +1,11 @@
 #include "core/cutscenes/cutscene_controller.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_image.h"
 #include "meta/merge/board/merge_scene_routing.h"
 #include "meta/merge/board_test.h"
+#include "meta/merge/stones/merge_stone_locker.h"
+#include "meta/merge/windows/merge_progress_bar.h"
 
 namespace game {
 
@@ -93,6 +98,55 @@ TEST_F(BoardStartUp, FliesInTheChestsThatFitAndKeepsOrDropsTheRest) {
         EXPECT_FALSE(UnitOn(2)->Owner().IsActiveSelf());
         StepSeconds(4.f);
         EXPECT_TRUE(UnitOn(2)->Owner().IsActiveSelf() && UnitOn(3)->Owner().IsActiveSelf());
+    }
+}
+
+// Each case takes one piece out of the shipped board or its progress bar; the board goes on without that piece.
+TEST_F(BoardStartUp, LeavesOutTheLookThatItsContentLacks) {
+    const std::string board = "board/board", bar = "board/window/progress_bar";
+    std::map<std::string, Json> shipped{{board, {}}, {bar, {}}};
+    for (auto& [path, json] : shipped) ASSERT_TRUE(Resources::Find("templates", path)->ReadJson(json));
+    ASSERT_EQ(shipped[board]["MergeManager"]["sceneSettings"][1][0], 1) << "the second entry is the second state's";
+
+    struct Case {
+        UnitRank main;
+        const std::string& file;
+        const char* patch;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {{1, 0}, board, R"({"op": "remove", "path": "/MergeManager/sceneSettings/1"})", {"background", "stones"}},
+        {{1, 0},
+         board,
+         R"({"op": "replace", "path": "/MergeManager/sceneSettings/1", "value": [1, null, null]})",
+         {"background", "stones"}},
+        {{1, 0}, bar, R"({"op": "remove", "path": "/MergeProgressBar/evolutionIcons/Fish"})", {"this portrait"}},
+        {{ALIEN, 0}, bar, R"({"op": "remove", "path": "/MergeProgressBar/evolutionIcons/None"})", {"next portrait"}},
+    };
+    for (const Case& lack : cases) {
+        for (const auto& [path, json] : shipped) {
+            const Json changed = path == lack.file ? json.patch(Json::array({Json::parse(lack.patch)})) : json;
+            AddContent("templates/" + path + ".json", changed.dump());
+        }
+        OpenBoard(lack.main, {lack.main, lack.main}, [] { ProgressManager::SetCoinsCount(1000.f); });
+
+        const Texture* backdrop = Board().Owner().Find("Scenery/Background")->GetComponent<SpriteRenderer>()->sprite;
+        ASSERT_TRUE(backdrop) << "the authored one stays without " << lack.patch;
+        const std::string ownBackdrop = shipped[board]["MergeManager"]["sceneSettings"][lack.main.stateIndex][1];
+        const SceneObject& portraits = Scenes::FindFirst<MergeProgressBar>()->Owner();
+        const std::map<std::string, bool> shown{
+            {"background", backdrop->Path() == ownBackdrop},
+            {"stones", Scenes::FindFirst<MergeStoneLocker>() && CanTap("Unlock")},
+            {"this portrait", portraits.Find("Current/Picture")->GetComponent<UiImage>()->IsEnabled()},
+            {"next portrait", portraits.Find("Next/Picture")->GetComponent<UiImage>()->IsEnabled()},
+        };
+        for (const auto& [part, isShown] : shown) {
+            EXPECT_EQ(isShown, std::ranges::find(lack.hidden, part) == lack.hidden.end())
+                << part << " without " << lack.patch;
+        }
+        Drag(0, 1);
+        Tap("Buy");
+        EXPECT_EQ(RanksOnBoard().size(), 2u) << "merged and bought without " << lack.patch;
     }
 }
 
