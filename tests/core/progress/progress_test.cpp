@@ -58,6 +58,23 @@ TEST_F(Progress, RefusesSavedNumbersOutOfRange) {
     EXPECT_THAT(ProgressManager::CollectedChests(), testing::ElementsAre(RewardType::Chest2, RewardType::Chest5));
 }
 
+TEST_F(Progress, NeverHoldNotANumberOfCoins) {
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    for (const float damage : {std::nanf(""), INFINITE, -INFINITE}) {
+        Store::SetFloat("coins_count", damage);
+        EXPECT_EQ(ProgressManager::CoinsCount(), 0.f) << "stored " << damage;
+
+        ProgressManager::SetCoinsCount(5.f);
+        ProgressManager::SetCoinsCount(damage);
+        ProgressManager::AddCoinsWithoutValueBarUpdates(damage);
+        EXPECT_EQ(ProgressManager::CoinsCount(), 5.f) << "given " << damage;
+        EXPECT_EQ(Store::GetFloat("coins_count"), 5.f) << "given " << damage;
+    }
+    ProgressManager::SetCoinsCount(std::numeric_limits<float>::max());
+    ProgressManager::AddCoinsWithoutValueBarUpdates(std::numeric_limits<float>::max());
+    EXPECT_EQ(ProgressManager::CoinsCount(), std::numeric_limits<float>::max()) << "a sum past the largest number";
+}
+
 TEST_F(Progress, SurvivesALaunchAndOnlyPartOfItARestartOfTheEvolution) {
     ProgressManager::SetCoinsCount(12.5f);
     ProgressManager::SetDnkCount(40);
