@@ -28,8 +28,10 @@ const ModelData& ModelRenderer::Data() const {
     return model ? model->Data() : NO_MODEL;
 }
 
+// The skin is sized with the pose, which is often first posed long before it is first drawn.
 void ModelRenderer::FitSkeleton() const {
     pose.resize(Data().bones.size());
+    skin.resize(pose.size());
 }
 
 std::span<BonePose> ModelRenderer::EditPose() {
@@ -47,7 +49,6 @@ std::span<const BonePose> ModelRenderer::Pose() const {
 std::span<const Matrix4> ModelRenderer::Skin() const {
     if (std::exchange(isSkinStale, false)) {
         FitSkeleton();
-        skin.resize(pose.size());
         ComputeSkinMatrices(Data().bones, pose, skin);
     }
     return skin;

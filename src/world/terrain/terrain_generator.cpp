@@ -201,12 +201,14 @@ void TerrainGenerator::CreateChunksAroundPlayer(Vector2Int center, bool isNeedIn
 
 // Prefers the kinds of tile that need no new instance.
 TerrainGenerator::TilePool& TerrainGenerator::PickPool() {
-    std::vector<TilePool*> candidates;
-    for (TilePool& tiles : templatesToPool) {
-        if (tiles.pool.PoolObjectsCount() > 0) candidates.push_back(&tiles);
+    const auto hasSpare = [](const TilePool& tiles) { return tiles.pool.PoolObjectsCount() > 0; };
+    const int spares = static_cast<int>(std::ranges::count_if(templatesToPool, hasSpare));
+    if (spares == 0) return templatesToPool.at(Random::Range(0, static_cast<int>(templatesToPool.size())));
+    // The how-manieth of those with spares, without a list of them: tiles come and go while the player walks.
+    for (int pick = Random::Range(0, spares); TilePool & tiles : templatesToPool) {
+        if (hasSpare(tiles) && pick-- == 0) return tiles;
     }
-    if (!candidates.empty()) return *Extensions::RandomValue(candidates);
-    return templatesToPool.at(Random::Range(0, static_cast<int>(templatesToPool.size())));
+    return templatesToPool.front();
 }
 
 void TerrainGenerator::CreatePregeneratedChunks(bool isNeedInitialize) {

@@ -21,7 +21,10 @@ struct ColliderProxy {
         bool isInside = false;  // an enter has been reported, and no exit since
     };
 
-    explicit ColliderProxy(Collider& collider) : collider(collider) {}
+    // Room for the neighbours of a crowded place, made now, so that meeting them later allocates nothing.
+    static constexpr size_t USUAL_NEIGHBOURS = 16;
+
+    explicit ColliderProxy(Collider& collider) : collider(collider) { neighbours.reserve(USUAL_NEIGHBOURS); }
 
     void ReadRole();
     void ReadVolume();

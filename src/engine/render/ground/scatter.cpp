@@ -98,6 +98,10 @@ REGISTER(Scatter);
 
 void Scatter::OnCreate() {
     ground = Owner().GetComponent<Ground>();
+    // Room for as many as could be placed, so that strewing the tile, first or again elsewhere, allocates nothing.
+    size_t attempts = 0;
+    for (const ScatterProp& prop : props) attempts += static_cast<size_t>(std::max(prop.count * prop.cluster, 0));
+    copies.reserve(attempts);
 }
 
 Vector2 Scatter::Area() const {
