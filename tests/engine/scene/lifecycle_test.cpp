@@ -126,3 +126,45 @@ TEST_F(ObjectLife, AdditiveLoadsCanBeCancelledAndTheLastSceneStays) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+
+// A component with authored data and nothing to do each frame, as most are.
+class Marker : public Component {
+    int number = 0;
+    AUTHORED(Marker, Component, number);
+};
+REGISTER(Marker);
+
+double MedianFrameMicroseconds(const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int frame = 0; frame < 41; ++frame) {
+        timespec before{}, after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        step();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        times.push_back((after.tv_sec - before.tv_sec) * 1e6 + (after.tv_nsec - before.tv_nsec) / 1e3);
+    }
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+TEST_F(ObjectLife, ObjectsWithNothingToDoCostNothingInAFrame) {
+    Spawn(R"({"children": {"Camera": {"Camera": {"isMain": true}}, "Busy": {"Probe": {}}}})");
+    Step(5);
+    const double alone = MedianFrameMicroseconds([this] { Step(); });
+    for (int group = 0; group < 200; ++group) {
+        SceneObject& parent = SceneObject::Create("Group");
+        for (int each = 0; each < 100; ++each) SceneObject::Create("Idle", &parent).AddComponent<Marker>();
+    }
+    Step(5);
+    const double crowded = MedianFrameMicroseconds([this] { Step(); });
+    // Were each of them visited, even at a few nanoseconds each, the frame would take a tenth of a millisecond longer.
+    EXPECT_LT(crowded, alone * 2 + 20) << "microseconds";
+}
+
+}  // namespace engine
