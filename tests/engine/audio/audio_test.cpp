@@ -46,6 +46,23 @@ TEST_F(Sound, WithoutADeviceEndsByTheFrameClock) {
     }
 }
 
+// The sound library reads its back ends once, when it is first used; ctest runs each test in a process of its own.
+TEST_F(Sound, AMissingDeviceIsOneWarningAndTheGamePlaysOnInSilence) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(this, [&](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Warning) warnings.push_back(message);
+    });
+    Audio::Open(AudioOutput::Device);
+    unsetenv("ALSOFT_DRIVERS");
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("No sound device")));
+    AudioSource& source = PlayHum();
+    Step();
+    EXPECT_TRUE(source.IsPlaying());
+    StepSeconds(0.6f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(Sound, IsAsLoudAsItsVolumeAndItsGroupSay) {
     Audio::Open(AudioOutput::Loopback);
     AudioSource& source = PlayHum();
