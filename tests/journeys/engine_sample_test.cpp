@@ -7,6 +7,9 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "core/components/local_trigger.h"
 #include "engine/animation/animator.h"
@@ -93,6 +96,11 @@ protected:
     static constexpr auto LONGEST_WALK = std::chrono::seconds(60);
 
     void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // The desktop's libraries keep memory for good once a window has opened, and unload themselves before the
+        // leak check could name them. The same scene is checked for leaks without a window above.
+        __lsan_disable();
+#endif
         if (!VirtualDisplay::IsAvailable()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
         display.emplace(SIZE);
         ASSERT_TRUE(display->IsRunning()) << "Xvfb did not start";
@@ -109,11 +117,18 @@ protected:
     void TearDown() override {
         window.reset();
         display.reset();
+#ifdef __SANITIZE_ADDRESS__
+        __lsan_enable();
+#endif
     }
 
     // Tells the window to close, from any thread, as the desktop tells a program to end.
-    static void CloseWindow() { kill(getpid(), SIGTERM); }
-    void OnArrival() override { CloseWindow(); }
+    static void CloseWindow() {
+        kill(getpid(), SIGTERM);
+    }
+    void OnArrival() override {
+        CloseWindow();
+    }
 
     // Runs the window until the creature arrives or the time is up, while another thread has the mouse.
     void RunWhileUsing(const std::string& pointerCommands) {
