@@ -35,6 +35,8 @@ TEST_F(TemplateFiles, GiveOneLineWithFileAndPlaceForEachFault) {
         {R"({"Probe": {"marks": [".", "Nobody"]}})", "Probe.marks[1]: there is no object \"Nobody\""},
         {R"({"Probe": {"friendProbe": "@t/absent"}})", "Probe.friendProbe: there is no template"},
         {R"({"Prbe": {}})", "Prbe: there is no such component class"},
+        {R"({"AudioSource": {"clip": "absent"}})",
+         "AudioSource.clip: there is no AudioClip \"absent\" in content/sounds"},
         {R"({"position": [1, 2]})", "position: expected a list of 3"},
         {R"({"extends": "t/absent"})", "extends: there is no template"},
         {R"({"children": {"A": {"extends": "SELF"}}})", "A.extends: a cycle of templates"},
