@@ -8,6 +8,10 @@ namespace game {
 // through pooled tiles, and the prey roam on the memory that they were given.
 class SteadyLevel : public LevelTest {
 protected:
+    void SetUp() override {
+        if (!ARE_ALLOCATIONS_COUNTED) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    }
+
     static constexpr int FRAMES = 240;
 
     // The allocations of each of the next frames.
