@@ -39,7 +39,6 @@ void DebugWindow::Hide(Action onComplete, bool isNeedDestroy) {
 }
 
 void DebugWindow::ShowChestRoom() {
-    if (!ChestRoomController::IsInstanceExist()) return;
     isNeedOpenMenuScreen = false;
     Hide();
     WindowManager& windows = WindowManager::Instance();
