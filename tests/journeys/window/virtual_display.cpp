@@ -47,6 +47,17 @@ VirtualDisplay::VirtualDisplay(engine::Vector2Int size) : size(size) {
         return;
     }
     setenv("DISPLAY", fmt::format(":{}", std::atoi(number)).c_str(), 1);
+    // A busy machine may keep the first clients waiting a moment after the server has said it is ready.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            XCloseDisplay(display);
+            return;
+        }
+        usleep(50'000);
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    server = 0;
 }
 
 VirtualDisplay::~VirtualDisplay() {
