@@ -104,13 +104,13 @@ protected:
 #endif
         if (!VirtualDisplay::IsAvailable()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
         display.emplace(SIZE);
-        ASSERT_TRUE(display->IsRunning()) << "Xvfb did not start";
+        ASSERT_TRUE(display->IsRunning()) << "Xvfb did not start. It said:\n" << display->Log();
         unsetenv("SDL_VIDEODRIVER");
         // Through EGL, as the pictures of earlier tests in this process were, so that the two contexts agree.
         setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
         // The window fills the screen, so the screen's pixels are the window's.
         window.emplace("Brindlemoor", SIZE);
-        ASSERT_EQ(window->PixelSize(), SIZE);
+        ASSERT_EQ(window->PixelSize(), SIZE) << "Xvfb said:\n" << display->Log();
         Restart({.screenSize = SIZE, .isHeadless = false});
         LoadSample();
     }

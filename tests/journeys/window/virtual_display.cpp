@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <fmt/core.h>
@@ -20,22 +23,33 @@ bool VirtualDisplay::IsAvailable() {
 }
 
 VirtualDisplay::VirtualDisplay(engine::Vector2Int size) : size(size) {
+    // The server's own words go to a file rather than the test's output, to be shown when it fails.
+    std::string logPattern = (std::filesystem::temp_directory_path() / "xvfb-XXXXXX").string();
+    const int log = mkstemp(logPattern.data());
+    if (log < 0) return;
+    logPath = logPattern;
     int numberPipe[2];
-    if (pipe(numberPipe) != 0) return;
+    if (pipe(numberPipe) != 0) {
+        close(log);
+        return;
+    }
+    // Everything the child needs is made before the fork: another thread may hold the allocator's lock at that moment.
+    const std::string fd = std::to_string(numberPipe[1]);
+    const std::string screen = fmt::format("{}x{}x24", size.x, size.y);
+    const pid_t parent = getpid();
     server = fork();
     if (server == 0) {
         close(numberPipe[0]);
-        // The server says nothing on the test's output, and ends with the test.
+        // The server ends with the test.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        const std::string fd = std::to_string(numberPipe[1]);
-        const std::string screen = fmt::format("{}x{}x24", size.x, size.y);
+        if (getppid() != parent) _exit(126);
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(log);
     close(numberPipe[1]);
     // The server writes its display's number once it takes clients.
     char number[16] = {};
@@ -61,10 +75,16 @@ VirtualDisplay::VirtualDisplay(engine::Vector2Int size) : size(size) {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    if (!logPath.empty()) std::filesystem::remove(logPath);
     if (server <= 0) return;
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     unsetenv("DISPLAY");
+}
+
+std::string VirtualDisplay::Log() const {
+    std::ifstream file(logPath);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 engine::Image VirtualDisplay::Picture() const {

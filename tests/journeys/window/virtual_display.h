@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 #include "engine/math/math.h"
 #include "engine/render/image.h"
 
@@ -20,6 +22,8 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     bool IsRunning() const { return server > 0; }
+    // What the server has said about itself, for a failure's message.
+    std::string Log() const;
     // What the screen shows now.
     engine::Image Picture() const;
     // Runs xdotool with the arguments, as a user's hand on the mouse; true when it did all of it.
@@ -28,6 +32,7 @@ public:
 private:
     engine::Vector2Int size;
     pid_t server = 0;
+    std::string logPath;
 };
 
 }  // namespace game
