@@ -90,7 +90,7 @@ TEST_F(EngineSample, CommandsThatCannotBeDoneAreAnsweredWithAnError) {
 }
 
 // The sample in a real window on an X server of its own, clicked by the server's own pointer. The server and the tool
-// that moves its pointer are in the project's package list; without them there is nothing to test here.
+// that moves its pointer are in the project's package list.
 class EngineSampleInAWindow : public SampleScene {
 protected:
     static constexpr Vector2Int SIZE{540, 960};
@@ -102,7 +102,7 @@ protected:
         // leak check could name them. The same scene is checked for leaks without a window above.
         __lsan_disable();
 #endif
-        if (!VirtualDisplay::IsAvailable()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        ASSERT_TRUE(VirtualDisplay::IsAvailable()) << "Xvfb or xdotool is missing: scripts/build installs them";
         display.emplace(SIZE);
         ASSERT_TRUE(display->IsRunning()) << "Xvfb did not start. It said:\n" << display->Log();
         unsetenv("SDL_VIDEODRIVER");
