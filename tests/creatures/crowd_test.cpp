@@ -2,6 +2,7 @@
 #include "core/transitions/level_transition_controller.h"
 #include "creatures/crowd/crowd_manager.h"
 #include "creatures/crowd/crowd_pawn.h"
+#include "creatures/crowd/obstacle_steering.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/weapons/range_weapon_target.h"
 #include "creatures/weapons/spear_ammo.h"
@@ -36,6 +37,17 @@ TEST_F(CrowdTest, PawnsKeepFormationAroundAnObstacle) {
     ASSERT_EQ(Crowd().Pawns().size(), 5u);
     for (const Handle<CrowdPawn>& pawn : Crowd().Pawns())
         EXPECT_NEAR(Distance(pawn->Owner().Position(), Here()), 1.1f, 0.2f);
+}
+
+// Levels run far from the origin: the edge is found from the obstacle, not from the middle of the world.
+TEST_F(CrowdTest, APlaceInsideAnObstacleFarAwayMovesToTheEdgeOnItsOwnSide) {
+    Spawn(R"({"position": [600, 0, -400], "layer": "Obstacle", "CapsuleCollider": {"radius": 1.2, "height": 6}})");
+    Step();
+    ObstacleSteering steering;
+    const Vector3 goal(600.3f, 2.f, -399.5f);
+    const Vector3 place = steering.Steer({600.f, 0.5f, -410.f}, goal, 0.5f, LayerMask::Of(*FindLayer("Obstacle")));
+    const Vector3 outwards = Normalized(Vector3(0.3f, 0.f, 0.5f));
+    EXPECT_LT(Distance(place, Vector3(600.f, 0.5f, -400.f) + outwards * (1.2f + 0.25f)), 0.05f);
 }
 
 TEST_F(CrowdTest, EveryLostPointFellsALivingPawnAndTheMainHunterLast) {
