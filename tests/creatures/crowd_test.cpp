@@ -163,4 +163,22 @@ TEST_F(CrowdTest, SceneryCallsOffAReadyThrowWhileASpearStoppedByOtherPreyStillHu
     }
 }
 
+// The level's end calls off the attack, also of a pawn whose spear has only just left its hand.
+TEST_F(CrowdTest, APawnWhoseAttackIsCalledOffInMidThrowThrowsNoMore) {
+    EnemyCreature& prey =
+        AddEnemy("spear_prey", Here() + RIGHT * 6.f, R"("let": {"speed": 0, "fear": 0, "health": 12})");
+    CrowdPawn& pawn = *Crowd().Pawns().front();
+    SpearWeapon& weapon = *pawn.Owner().GetComponentInChildren<SpearWeapon>();
+    SpearWeaponEvents& clip = *pawn.Owner().GetComponentInChildren<SpearWeaponEvents>();
+    pawn.EnableAtack(true);
+    weapon.Atack(prey.Owner().GetComponent<RangeWeaponTarget>(), 0.f);
+    clip.OnShoot.Raise();
+    ASSERT_EQ(weapon.CurrentWeaponState(), WeaponState::Shooting);
+
+    pawn.EnableAtack(false);
+    StepSeconds(1.f);
+    clip.OnReadyToShoot.Raise();
+    EXPECT_EQ(weapon.CurrentWeaponState(), WeaponState::None);
+}
+
 }  // namespace game
