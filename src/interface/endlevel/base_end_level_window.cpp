@@ -19,7 +19,7 @@ void BaseEndLevelWindow::OnCreate() {
 
 void BaseEndLevelWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
     BaseWindow::Show(std::move(screenInfo));
-    if (coinText) coinText->SetText(addedTextInCoins + FormatNumber(Info().coinsCount, "0.#"));
+    if (coinText) coinText->SetText(addedTextInCoins + FormatNumber(Info().coinsCount));
 }
 
 void BaseEndLevelWindow::ClaimAll() const {

@@ -205,6 +205,9 @@ TEST_F(EndWindowTest, TheBasesForFurtherEndWindowsFillInTheirLabels) {
         R"({"Label": {}, "BaseBonusBaseEndWindow": {"coinText": ".", "addedTextInCoins": "+"}})", &Windows().Owner());
     bonus.Show(info);
     EXPECT_EQ(TextOf(bonus, "coinText"), "+1500");
+    info->coinsCount = 12.25f;  // a reward need not be a whole number of coins
+    bonus.Show(info);
+    EXPECT_EQ(TextOf(bonus, "coinText"), "+12.25");
 
     auto& lose = Spawn<BaseWindow>(R"({"Label": {}, "BaseLoseWindow": {"loseText": "."}})", &Windows().Owner());
     lose.Show(info);
