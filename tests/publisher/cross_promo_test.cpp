@@ -132,10 +132,19 @@ TEST_F(CrossPromotion, StaysEmptyWhenTheServerIsBrokenOrSlow) {
     server.Handle("/failing/promo/v1", [](httplib::Response& response) { response.status = 500; });
     server.ServeLate("/slow/promo/v1", Json{{"lines", {Line("a")}}}.dump());
     server.Start();
-    for (const char* base : {"/garbled", "/failing", "/slow"}) {
+    const struct {
+        const char* base;
+        Texts faults;  // only an answer that cannot be read is worth a report
+    } cases[] = {
+        {"/garbled", {"qk_vireo_exception Error parsing response. Message: not a list of lines, Data Size: 28"}},
+        {"/failing", {}},
+        {"/slow", {}},
+    };
+    for (const auto& [base, faults] : cases) {
         LaunchWithService({{"promoUrl", server.Url(base)}});
         EXPECT_FALSE(CrossPromoService::Instance().IsAvailable()) << base;
         EXPECT_FALSE(OpenBox().IsPlaying()) << base;
+        EXPECT_EQ(TakeEvents("qk_vireo_exception"), faults) << base;
     }
 }
 

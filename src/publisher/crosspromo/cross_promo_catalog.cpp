@@ -11,7 +11,6 @@
 #include "publisher/sdk/io/file_service.h"
 #include "publisher/sdk/io/network_service.h"
 #include "publisher/sdk/qk_manager.h"
-#include "publisher/sdk/qk_utils.h"
 #include "publisher/sdk/quor_kit_debug.h"
 
 namespace game {
@@ -52,6 +51,12 @@ std::vector<std::string> CachedExternalIds() {
     return ids;
 }
 
+// Logged under the promotions' tag, and reported to analytics without it.
+void HandleError(std::string_view message) {
+    QuorKitDebug::LogError(fmt::format("[CrossPromo]{}", message));
+    QKBridgeManager::TrackException(message, {});
+}
+
 bool IsCached(const PromoLine& line) {
     return FileService::Exists(FileService::PathOf(line.GetLocalName()));
 }
@@ -65,9 +70,8 @@ bool SaveCreative(const PromoLine& line, const NetworkTask& download) {
     }
     const std::error_code error = FileService::WriteWhole(FileService::PathOf(line.GetLocalName()), download.Answer());
     if (error) {
-        QKUtils::HandleError(
-            fmt::format("[CrossPromo][DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}",
-                        line.ExternalId, error.message()));
+        HandleError(fmt::format("[DownloadCrossPromoCreatives] Error saving file. Line: {0}, Exception: {1}",
+                                line.ExternalId, error.message()));
     }
     return !error;
 }
@@ -114,8 +118,8 @@ Routine CrossPromoCatalog::Fetch() {
 bool CrossPromoCatalog::ReadAnswer(const std::string& answer) {
     std::optional<CrossPromoResponse> response = FromJson<CrossPromoResponse>(answer);
     if (!response) {
-        QKUtils::HandleError(fmt::format("[CrossPromo]Error parsing response. Message: {0}, Data Size: {1}",
-                                         "not a list of lines", answer.size()));
+        HandleError(
+            fmt::format("Error parsing response. Message: {0}, Data Size: {1}", "not a list of lines", answer.size()));
         return false;
     }
     _lines = std::move(response->lines);
