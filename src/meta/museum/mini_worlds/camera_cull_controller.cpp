@@ -11,6 +11,7 @@ void CameraCullController::OnStart() {
     camera->SetEnabled(false);
     std::erase(disableOnRenderStop, nullptr);
     RenderCamera();
+    if (isLateUpdate) isNormalUpdate = false;
 }
 
 void CameraCullController::OnUpdate() {
@@ -18,7 +19,7 @@ void CameraCullController::OnUpdate() {
 }
 
 void CameraCullController::OnLateUpdate() {
-    if (isLateUpdate) RenderIfNeeded();
+    if (!isNormalUpdate) RenderIfNeeded();
 }
 
 void CameraCullController::RenderIfNeeded() {

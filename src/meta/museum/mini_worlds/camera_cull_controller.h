@@ -36,7 +36,8 @@ private:
     Handle<Camera> camera;
     Handle<SceneObject> lightOnCull;
     FogInfo fog;
-    bool isLateUpdate = true;  // otherwise it draws among the frame's updates
+    bool isLateUpdate = true;     // draws after the frame's updates only
+    bool isNormalUpdate = false;  // without isLateUpdate: among the updates only, rather than there and after them
 
     bool isNeedRender = false;
     bool isNeedOneRender = false;
@@ -44,7 +45,8 @@ private:
     Handle<Animator> creatureAnimator;
     float previousAnimatorSpeed = 0.f;
 
-    AUTHORED(CameraCullController, Component, disableOnRenderStop, camera, lightOnCull, fog, isLateUpdate);
+    AUTHORED(CameraCullController, Component, disableOnRenderStop, camera, lightOnCull, fog, isLateUpdate,
+             isNormalUpdate);
 };
 
 }  // namespace game
