@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "game_support/meta_test.h"
+#include "meta/evolution/road_map/rare_state_preview.h"
 #include "meta/evolution/road_map/road_map_manager.h"
 #include "meta/evolution/road_map/road_map_scroll.h"
 #include "meta/evolution/road_map/road_map_state_preview.h"
@@ -116,9 +117,14 @@ TEST_F(RoadMap, VideosEarnTheDnaThatUnlocksARareStatesButton) {
         Tap("AddDna");
     }
     EXPECT_THAT(Texts("Bars/"), testing::Contains("42"));
+    const auto firstRarePicture = [] {
+        return Scenes::FindFirst<RareStatePreview>()->Owner().Find("Stop/Picture")->GetComponent<UiImage>()->GetColor();
+    };
+    EXPECT_NE(firstRarePicture(), WHITE) << "a state for sale is shown locked";
 
     Tap("Buy");
     EXPECT_EQ(ProgressManager::DnkCount(), 2);
+    EXPECT_EQ(firstRarePicture(), WHITE) << "the bought state keeps no locked tint";
     Tap("Close");
     EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("AddDna", "Continue", "Play"));
     EXPECT_THAT(Texts("Buy"), testing::ElementsAre("120"));
