@@ -30,6 +30,7 @@ void PreviewStateImage::CreatePreviewImage(EvolutionState state, bool isNeedPrev
     const std::string scene =
         EvolutionStateManager::Instance().GetPreviewSceneNameForState(state, isNeedShowReplayPreview);
     previewImage->SetTexture(isNeedPreviewImage ? PreviewStill::Of(scene) : nullptr);
+    // A card that opens in view drops the tint that it had while locked.
     previewImage->SetColor(isLocked ? lockedStateImageColor : WHITE);
     ChangeLockedObjectState(isLocked);
     ChangeUnLockedObjectState(!isLocked);
