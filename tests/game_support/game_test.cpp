@@ -17,6 +17,10 @@ GameTest::GameTest() {
 ApplicationSettings GameTest::Settings() {
     ApplicationSettings settings;
     settings.dataFolder = TemporaryFolder() / "data";
+    if (!nativeChanges.empty()) {
+        settings.nativeFile = TemporaryFolder() / "native.json";
+        std::ofstream(settings.nativeFile) << nativeChanges.dump();
+    }
     if (settingChanges.empty()) return settings;
 
     settings.configFile = TemporaryFolder() / "changed.json";
@@ -26,6 +30,10 @@ ApplicationSettings GameTest::Settings() {
 
 void GameTest::Configure(const std::string& key, const Json& value) {
     settingChanges[key] = value.is_structured() ? Json(value.dump()) : value;
+}
+
+void GameTest::ConfigureNative(const std::string& key, const Json& value) {
+    nativeChanges[key] = value;
 }
 
 void GameTest::Launch(std::string_view scene, const Action& prepare) {

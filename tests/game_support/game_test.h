@@ -16,6 +16,8 @@ protected:
 
     // Changes one remote setting from the next launch on. A table may be given as JSON or as its text.
     void Configure(const std::string& key, const Json& value);
+    // Changes one outcome of the native stand-ins (content/config/native.json) from the next launch on.
+    void ConfigureNative(const std::string& key, const Json& value);
     // Quits and starts again in that scene; without one, through the splash. `prepare` runs before the scene is made.
     void Launch(std::string_view scene = {}, const Action& prepare = {});
 
@@ -38,6 +40,7 @@ private:
 
     harness::Driver driver;
     Json settingChanges = Json::object();
+    Json nativeChanges = Json::object();
     std::vector<std::string> nativeCalls;
 };
 

@@ -62,6 +62,20 @@ TEST_F(SettingsScreens, ThePanelHasOnlyTheRowsThatApplyAndRemembersItsSwitches) 
     EXPECT_FALSE(IsOpen(WindowType::SettingsWindow));
 }
 
+TEST_F(SettingsScreens, TheConsentRowShowsWhereConsentAppliesAndWithdrawsItOncePerClick) {
+    Launch("SampleScene");
+    Open(WindowType::SettingsWindow);
+    EXPECT_FALSE(Part(WindowType::SettingsWindow, "Panel/Rows/Consent").IsActiveSelf());
+    const float heightWithoutConsent = Part(WindowType::SettingsWindow, "Panel").GetComponent<UiRect>()->Height();
+
+    ConfigureNative("gdpr", true);
+    Launch("SampleScene");
+    Open(WindowType::SettingsWindow);
+    EXPECT_GT(Part(WindowType::SettingsWindow, "Panel").GetComponent<UiRect>()->Height(), heightWithoutConsent);
+    Press("Consent");
+    EXPECT_EQ(NativeCalls("revokeGdprConsent").size(), 1u);
+}
+
 TEST_F(SettingsScreens, APressedButtonTicksUnlessVibrationIsOff) {
     Launch("SampleScene");
     Open(WindowType::SettingsWindow);
