@@ -1,4 +1,7 @@
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
+#include "interface/windows/window_manager.h"
 #include "meta/merge/board/board_view.h"
 #include "meta/merge/board_test.h"
 #include "meta/merge/stones/stone_offer.h"
@@ -61,6 +64,22 @@ TEST_F(Merging, ANewBestUnitMovesThePlayerOnAndIsShownOff) {
     Tap("Close");
     EXPECT_EQ(Scenes::FindAll<UnitInfo>().size(), 2u) << "the popup's copy is gone";
     EXPECT_TRUE(Shows("600")) << "the new unit's price";
+}
+
+TEST_F(Merging, TheShownOffUnitStandsLargerOnATablet) {
+    Configure("should_show_new_unit_popup", 1);
+    // Canvas units a world unit: the picture is as tall as the canvas's reference, and the camera sees 12.8 units of
+    // it on a phone, fewer by the screen's shape against a 1440 x 1660 one on a tablet.
+    for (const auto& [screen, scale] : {std::pair{Vector2Int(540, 960), 1920.f / 12.8f},
+                                        std::pair{Vector2Int(768, 1024), 1920.f / (12.8f * 0.75f / 0.8674699f)}}) {
+        OpenBoard({1, 1}, {{1, 1}, {1, 1}}, [&screen] { Screen::Resize(screen.x, screen.y); });
+        Drag(0, 1);
+        ASSERT_TRUE(Await(WindowType::NewUnitWindow));
+        const Camera& camera = *Handle(Board().Owner().Find("UpperLayer/UnitCamera"))->GetComponent<Camera>();
+        const SceneObject& window = WindowManager::Instance().GetActiveWindow(WindowType::NewUnitWindow)->Owner();
+        const float pictureHeight = Handle(window.Find("Unit"))->GetComponent<UiRect>()->Height();
+        EXPECT_NEAR(pictureHeight / (2.f * camera.orthographicSize), scale, 1.f) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(Merging, EvolvingComesBackToTheNewStatesBoardWithOrWithoutACutscene) {
