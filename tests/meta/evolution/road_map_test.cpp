@@ -130,4 +130,18 @@ TEST_F(RoadMap, VideosEarnTheDnaThatUnlocksARareStatesButton) {
     EXPECT_THAT(Texts("Buy"), testing::ElementsAre("120"));
 }
 
+TEST_F(RoadMap, TheRareStatesStripKeepsItsShareOfAPhonesHeightAndRisesOnATablet) {
+    const auto share = [this](Vector2Int screen) {
+        Launch("SampleScene", [screen] { Screen::Resize(screen.x, screen.y); });
+        Open(WindowType::RoadmapWindow);
+        const SceneObject& window = WindowManager::Instance().GetActiveWindow(WindowType::RoadmapWindow)->Owner();
+        const float stripY = Handle(window.Find("Rare"))->GetComponent<UiRect>()->AnchoredPosition().y;
+        return stripY / window.GetComponent<UiRect>()->Height();
+    };
+    const float onPhone = share({540, 960});
+    EXPECT_LT(onPhone, 0.f);
+    EXPECT_NEAR(share({450, 1000}), onPhone, 1e-3f);
+    EXPECT_GT(share({768, 1024}), onPhone + 0.02f);
+}
+
 }  // namespace game
