@@ -137,4 +137,13 @@ TEST_F(RareStateOffers, AWinLeadsThroughThePurchaseAndTheRoadMapToTheCutscene) {
     EXPECT_FALSE(RareStateManager::Instance().IsRareChunksActive());
 }
 
+TEST_F(EvolutionStates, TheWhirlOfAnEvolutionRisesWithTheOldCreature) {
+    Launch("MermaidCutscene");
+    StepSeconds(2.f);
+    const SceneObject& before = *Handle(Scenes::Find("MermaidCutscene")->Top().Find("Show/Before"));
+    const float creatureHeight = Handle(before.Find("Creature"))->Position().y - before.Position().y;
+    EXPECT_GT(creatureHeight, 0.5f);
+    EXPECT_NEAR(Handle(before.Find("Charge"))->Position().y - before.Position().y, creatureHeight, 0.05f);
+}
+
 }  // namespace game
