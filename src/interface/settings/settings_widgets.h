@@ -16,7 +16,7 @@ class HapticSettingsButton : public Component {
     AUTHORED(HapticSettingsButton, Component);
 };
 
-// Withdraws the player's consent when its button is clicked.
+// Withdraws the player's consent, for a button outside the settings window, which binds its own.
 class GDPRSettingsButton : public Component {
     void OnCreate() override;
 

@@ -3,7 +3,6 @@
 #include "core/camera/object_over_ui_camera_controller.h"
 #include "core/config/ab_test_controller.h"
 #include "engine/ui/ui.h"
-#include "interface/settings/settings_widgets.h"
 #include "interface/widgets/buttons/custom_button.h"
 #include "interface/windows/window_manager.h"
 #include "publisher/facade/quor_kit_controller.h"
@@ -22,13 +21,8 @@ void SettingsWindow::OnCreate() {
     backgroundUiRect->SetSizeDelta(defaultSizeDelta + Vector2(0.f, buttonsOffset * static_cast<float>(buttonsCount)));
 
     versionText->SetText(QuorKitController::QuorKitVersion());
+    withDrawConsentButton->OnClick.Add(this, &QuorKitController::RevokeGdprConsent);
     closeButton->OnClick().Add(this, &SettingsWindow::CloseButton_OnClick);
-}
-
-void SettingsWindow::Validate(Faults& faults) const {
-    BaseWindow::Validate(faults);
-    faults.Require(withDrawConsentButton && withDrawConsentButton->Owner().GetComponent<GDPRSettingsButton>(),
-                   "the consent button needs a GDPRSettingsButton, which withdraws the consent");
 }
 
 void SettingsWindow::CloseButton_OnClick() {

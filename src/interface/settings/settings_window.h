@@ -14,16 +14,12 @@ class CustomButton;
 
 // The switches and the legal links. Its panel grows with the rows that apply to this player.
 class SettingsWindow : public BaseWindow {
-public:
-    void Validate(Faults& faults) const override;
-
-private:
     void OnCreate() override;
     void CloseButton_OnClick();
 
     std::vector<Handle<SceneObject>> audioObjects;
     Handle<SceneObject> withDrawConsentObject;
-    Handle<Button> withDrawConsentButton;  // withdraws through its own GDPRSettingsButton
+    Handle<Button> withDrawConsentButton;
     Handle<UiRect> backgroundUiRect;
     float buttonsOffset = 0.f;  // the height of one optional row
     Handle<CustomButton> closeButton;
