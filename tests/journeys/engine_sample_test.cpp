@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -165,7 +166,10 @@ TEST_F(EngineSampleInAWindow, AClickSendsTheCreatureIntoTheTriggerAndTheWindowSh
     EXPECT_LT(Distance(dino->Owner().Position(), goal), 1.5f);
 
     const Image picture = display->Picture();
-    EXPECT_TRUE(picture.SavePng("engine_sample_window.png"));
+    // Kept where a person can look at it after the run, out of the source tree whatever the working folder.
+    const std::filesystem::path shown = std::filesystem::temp_directory_path() / "brindlemoor-engine-sample-window.png";
+    EXPECT_TRUE(picture.SavePng(shown));
+    RecordProperty("picture", shown.string());
     const uint8_t* button = picture.At(press.x - 80, press.y);  // beside its label
     EXPECT_GT(button[1], button[0] + 40) << "the Go button is green";
     std::set<uint32_t> colours;
