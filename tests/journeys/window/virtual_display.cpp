@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,16 +52,25 @@ VirtualDisplay::VirtualDisplay(engine::Vector2Int size) : size(size) {
     }
     close(log);
     close(numberPipe[1]);
-    // The server writes its display's number once it takes clients.
-    char number[16] = {};
-    const ssize_t length = server > 0 ? read(numberPipe[0], number, sizeof number - 1) : 0;
+    // The server writes its display's number and a line's end once it takes clients. A signal to this process may
+    // break into the wait: the pipe must stay open until the whole line is here, or the server cannot write it.
+    std::string number;
+    while (server > 0 && !number.ends_with('\n')) {
+        char part[16];
+        const ssize_t length = read(numberPipe[0], part, sizeof part);
+        if (length > 0) {
+            number.append(part, length);
+        } else if (length == 0 || errno != EINTR) {
+            break;
+        }
+    }
     close(numberPipe[0]);
-    if (length <= 0) {
+    if (!number.ends_with('\n')) {
         if (server > 0) waitpid(server, nullptr, 0);
         server = 0;
         return;
     }
-    setenv("DISPLAY", fmt::format(":{}", std::atoi(number)).c_str(), 1);
+    setenv("DISPLAY", fmt::format(":{}", std::stoi(number)).c_str(), 1);
     // A busy machine may keep the first clients waiting a moment after the server has said it is ready.
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (Display* display = XOpenDisplay(nullptr)) {
