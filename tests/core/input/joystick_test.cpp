@@ -14,7 +14,7 @@ namespace game {
 class TouchInput : public EngineTest {
 protected:
     static constexpr Vector2 PRESS{200.f, 500.f};
-    static constexpr float RADIUS = 75.f;  // of the shipped ring, in pixels
+    static constexpr float RADIUS = 65.f;  // of the shipped ring, in pixels
 
     SceneObject& AddToCanvas(std::string_view json) {
         SceneObject& element = Spawn(json, &Spawn(R"({"extends": "theme/canvas", "EventSystem": {}})"));

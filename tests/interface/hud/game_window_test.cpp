@@ -30,6 +30,17 @@ protected:
         }
         return row;
     }
+
+    // On a screen canvas a point of the world is a pixel.
+    static Rect ScreenBox(const SceneObject& object) {
+        Vector2 min(INFINITY);
+        Vector2 max(-INFINITY);
+        for (const Vector3& corner : object.GetComponent<UiRect>()->WorldCorners()) {
+            min = glm::min(min, Vector2(corner));
+            max = glm::max(max, Vector2(corner));
+        }
+        return Rect::FromCorners(min, max);
+    }
 };
 
 TEST_F(GameWindowTest, TheStickTicksAtTheRateAtWhichThePlayerMoves) {
@@ -67,6 +78,34 @@ TEST_F(GameWindowTest, APointerShowsOnlyWhileItsTargetIsOutOfSight) {
 
     window.MoveEnemyPointer(player, player + RIGHT, nullptr, nullptr, true);
     EXPECT_FALSE(pointer.IsActiveSelf());
+}
+
+TEST_F(GameWindowTest, APointerCoversNeitherTheRestingStickNorTheBarsAndButtons) {
+    OpenLevel();
+    HoldStick({0, 1});
+    ReleaseStick();
+    StepSeconds(1);
+    GameWindow& window = *Scenes::FindFirst<GameWindow>();
+    SceneObject& pointer = harness::Peek<Handle<EnemyPointer>>(window, "enemyPointer")->Owner();
+    std::vector<std::pair<std::string, Rect>> needed;
+    for (const char* path : {"Joystick/Ring", "Safe/Home", "Safe/Settings"}) {
+        needed.emplace_back(path, ScreenBox(*window.Owner().Find(path)));
+    }
+    needed.emplace_back("progress bar", ScreenBox(Scenes::FindFirst<ProgressBar>()->Owner()));
+
+    const Vector3 player = PlayerObject().Position();
+    for (float degrees = 0; degrees < 360; degrees += 15) {
+        const float angle = degrees * DEGREES_TO_RADIANS;
+        window.MoveEnemyPointer(player, player + Vector3(std::cos(angle), 0, std::sin(angle)) * 100.f, nullptr, nullptr,
+                                false);
+        StepSeconds(0.5f);
+        for (const char* part : {"Disc", "Arrow"}) {
+            const Rect box = ScreenBox(*pointer.Find(part));
+            for (const auto& [name, area] : needed) {
+                EXPECT_FALSE(box.Overlaps(area)) << part << " at " << degrees << " degrees covers " << name;
+            }
+        }
+    }
 }
 
 TEST_F(GameWindowTest, TheProgressBarMarksTheLevelsUpToTheCurrentOne) {
