@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view PORTRAIT_FOLDER = "portraits/";
 constexpr int PORTRAIT_SIDE = 320;
+// An SVG drawn larger than the atlas takes gets a texture of its own, up to the size that every GPU takes.
+constexpr float LARGEST_DRAWN_SIDE = 2048;
 
 // Densities come in half octaves, so that a picture is never shrunk by more than the texture filter copes with.
 int SharpnessOf(float density) {
@@ -34,6 +36,18 @@ std::vector<float> SvgRootNumbers(std::string_view document, std::string_view at
 
 Sprite& NewKeptSprite() {
     return static_cast<Sprite&>(Resources::Keep(std::make_unique<Sprite>()));
+}
+
+Texture& NewKeptTexture(const Image& image) {
+    auto& texture = static_cast<Texture&>(Resources::Keep(std::make_unique<Texture>()));
+    texture.SetMipmapped(true);
+    texture.SetImage(image);
+    return texture;
+}
+
+TextureRegion Placed(const Image& picture) {
+    if (std::max(picture.width, picture.height) <= SpriteAtlas::LONGEST_SIDE) return SpriteAtlas::Add(picture);
+    return {NewKeptTexture(picture)};
 }
 
 }  // namespace
@@ -73,13 +87,13 @@ Vector2 Sprite::NativeSize() const {
 TextureRegion Sprite::Region(float density) {
     if (svg.empty() && bitmap.pixels.empty()) return {texture};
 
-    const float highestDensity = svg.empty() ? 1 : SpriteAtlas::LONGEST_SIDE / std::max(nativeSize.x, nativeSize.y);
+    const float highestDensity = svg.empty() ? 1 : LARGEST_DRAWN_SIDE / std::max(nativeSize.x, nativeSize.y);
     const int sharpness = SharpnessOf(std::min(density, highestDensity));
     const auto known = std::ranges::find(renditions, sharpness, &Rendition::sharpness);
     if (known != renditions.end()) return known->region;
 
     const Image picture = Draw(std::min(std::exp2(static_cast<float>(sharpness) / 2), highestDensity));
-    return renditions.emplace_back(Rendition{sharpness, SpriteAtlas::Add(picture)}).region;
+    return renditions.emplace_back(Rendition{sharpness, Placed(picture)}).region;
 }
 
 bool Sprite::Load(const ResourceFile& file) {
@@ -118,9 +132,7 @@ void Sprite::SetImage(const Image& image) {
         bitmap = image;
         return;
     }
-    texture = static_cast<Texture&>(Resources::Keep(std::make_unique<Texture>()));
-    texture->SetMipmapped(true);
-    texture->SetImage(image);
+    texture = NewKeptTexture(image);
 }
 
 Image Sprite::Draw(float density) const {

@@ -64,6 +64,22 @@ TEST_F(UiDrawing, TweenedAlphaMultipliesWithThatOfGroups) {
     EXPECT_NEAR(Draw().Vertices().front().color.a, 64, 1);
 }
 
+// The dial is wider than the atlas takes, the coin is not.
+TEST_F(UiDrawing, APictureHasATexelForEachPixelThatItCovers) {
+    for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(1440, 2560)}) {
+        Screen::Resize(screen.x, screen.y);
+        for (const char* sprite : {"icons/theme/dial", "icons/coin"}) {
+            UiImage& image = Add<UiImage>(
+                fmt::format(R"({{"UiRect": {{"size": [860, 420]}}, "UiImage": {{"sprite": "{}"}}}})", sprite));
+            const std::span<const OverlayVertex> vertices = Draw().Vertices();
+            const auto [left, right] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.x; });
+            const float texels = (right.uv.x - left.uv.x) * static_cast<float>(batch.Runs().back().texture->Width());
+            EXPECT_GE(texels, 0.99f * (right.position.x - left.position.x)) << sprite << " on " << screen.x;
+            Destroy(image.Owner());
+        }
+    }
+}
+
 TEST_F(UiDrawing, EveryShippedIconHasInk) {
     const std::vector<const ResourceFile*> files = Resources::List("icons");
     ASSERT_FALSE(files.empty());
