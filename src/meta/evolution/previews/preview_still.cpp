@@ -1,5 +1,6 @@
 #include "meta/evolution/previews/preview_still.h"
 
+#include "engine/input/screen.h"
 #include "engine/scene/scene_copy.h"
 #include "meta/evolution/previews/preview_scene_controller.h"
 
@@ -9,7 +10,9 @@ REGISTER(PreviewStill);
 
 namespace {
 
-constexpr int STILL_SIDE = 320;
+// A still is shown at up to two fifths of the screen's width, and never drawn smaller than this.
+constexpr int LEAST_STILL_SIDE = 320;
+constexpr int LARGEST_STILL_SIDE = 1024;
 constexpr Vector3 OUT_OF_LIVE_PREVIEWS_SIGHT{0.f, -500.f, 0.f};
 
 }  // namespace
@@ -29,7 +32,9 @@ std::unique_ptr<Asset> PreviewStill::Provide(std::string_view path) {
     if (!preview) return nullptr;
 
     auto still = std::make_unique<PreviewStill>();
-    still->Resize(STILL_SIDE, STILL_SIDE);
+    const int side =
+        std::clamp(CeilToInt(0.4f * static_cast<float>(Screen::Width())), LEAST_STILL_SIDE, LARGEST_STILL_SIDE);
+    still->Resize(side, side);
     copy->SetPosition(OUT_OF_LIVE_PREVIEWS_SIGHT);
     preview->TakeStill(*copy, *still);
     return still;
