@@ -1,5 +1,6 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/ui.h"
 #include "interface/windows/window_manager.h"
 #include "meta/merge/board/board_view.h"
@@ -194,6 +195,44 @@ TEST_F(Merging, StonesAreBoughtInOrderAndEachGivesASlot) {
 
     Reopen([] { ProgressManager::SetUnlockedStonesCount(5); });
     EXPECT_FALSE(CanTap("Unlock")) << "the sixth stone has no price";
+}
+
+// A unit in the row in front stands tall enough to reach over the foot of the one behind, where its stars are.
+TEST_F(Merging, NothingInFrontOfAUnitHidesItsStars) {
+    OpenBoard({1, 1}, {{1, 1}});
+    const SceneObject& stars = *UnitOn(0)->Owner().Find("Stars");
+    const auto starsOnScreen = [&] {
+        Step(2);
+        const Image screen = Rendering::CaptureScreen();
+        const Vector3 middle = Camera::Main()->WorldToScreenPoint(stars.Position());
+        std::vector<std::array<int, 3>> pixels;
+        for (int dy = -8; dy <= 8; ++dy) {
+            for (int dx = -32; dx <= 32; ++dx) {
+                const std::uint8_t* pixel =
+                    screen.At(RoundToInt(middle.x) + dx, screen.height - 1 - RoundToInt(middle.y) + dy);
+                pixels.push_back({pixel[0], pixel[1], pixel[2]});
+            }
+        }
+        return pixels;
+    };
+    const auto bare = starsOnScreen();
+    const SceneObject& eye = Camera::Main()->Owner();
+    SceneObject& cover = Spawn(
+        R"({"scale": 4, "ModelRenderer": {"model": {"shape": "Quad"}, "material": {"unlit": 1, "color": "#2040ff"}}})");
+    cover.SetPosition(stars.Position() - eye.Forward() * 1.5f);
+    cover.SetRotation(eye.Rotation());
+    const auto covered = starsOnScreen();
+
+    int starPixels = 0;
+    int hidden = 0;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        const auto [r, g, b] = bare[i];
+        if (r < 200 || g < 150 || b > 120) continue;
+        ++starPixels;
+        if (std::abs(covered[i][0] - r) + std::abs(covered[i][1] - g) + std::abs(covered[i][2] - b) > 30) ++hidden;
+    }
+    EXPECT_GT(starPixels, 100);
+    EXPECT_LT(hidden, starPixels / 50) << "of " << starPixels << " pixels of the stars";
 }
 
 }  // namespace game
