@@ -8,9 +8,12 @@
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game_support/level_test.h"
 #include "game_support/matchers.h"
+#include "interface/windows/touch_manager.h"
+#include "interface/windows/window_manager.h"
 #include "world/chunks/creature_chunk.h"
 
 namespace game {
@@ -167,6 +170,36 @@ TEST_F(LevelLife, TheNextPlayerGrowsWhereTheLastOneStoodBeforeItCanBeSteered) {
     EXPECT_FALSE(lastPlayer);
     EXPECT_THAT(PlayerObject().WorldScale(), IsAt(1, 1, 1));
     EXPECT_TRUE(CurrentLevel().IsLevelStarted());
+}
+
+TEST_F(LevelLife, TheArrowKeysStartTheLevelAndSteerWhileTheStickRests) {
+    OpenLevel();
+    const Vector3 start = PlayerObject().Position();
+    Input::PostKey(Key::Left, true);
+    StepSeconds(1.f);
+    EXPECT_TRUE(CurrentLevel().IsLevelStarted());
+    EXPECT_LT(PlayerObject().Position().x, start.x - 1.f);
+
+    Input::PostKey(Key::Left, false);
+    Input::PostKey(Key::W, true);
+    StepSeconds(1.f);
+    const Vector3 afterUp = PlayerObject().Position();
+    EXPECT_GT(afterUp.z, start.z + 1.f);
+
+    TouchManager::DisableInput(CurrentLevel());
+    StepSeconds(1.f);
+    EXPECT_THAT(PlayerObject().Position(), IsAt(afterUp.x, afterUp.y, afterUp.z)) << "not while the input is held";
+    TouchManager::EnableInput(CurrentLevel());
+    WindowManager::Instance().ShowWindow(WindowType::SettingsWindow);
+    StepSeconds(1.f);
+    EXPECT_THAT(PlayerObject().Position(), IsAt(afterUp.x, afterUp.y, afterUp.z)) << "nor under another window";
+    WindowManager::Instance().Hide(WindowType::SettingsWindow);
+    StepSeconds(1.f);
+
+    const Vector3 beforeStick = PlayerObject().Position();
+    HoldStick({1, 0});
+    StepSeconds(1.f);
+    EXPECT_GT(PlayerObject().Position().x, beforeStick.x + 1.f) << "the stick, once held, steers over the keys";
 }
 
 TEST_F(LevelLife, ANewStageStartsAfreshWithoutASwap) {

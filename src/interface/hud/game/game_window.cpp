@@ -12,6 +12,7 @@
 #include "core/modes/missions/mission_manager.h"
 #include "core/transitions/level_transition_controller.h"
 #include "creatures/creature/creature.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "interface/hud/game/bonus_level_ui_controller.h"
@@ -21,6 +22,7 @@
 #include "interface/hud/progress/mission_popup.h"
 #include "interface/hud/progress/progress_bar.h"
 #include "interface/widgets/buttons/custom_button.h"
+#include "interface/windows/touch_manager.h"
 #include "interface/windows/window_manager.h"
 #include "meta/evolution/states/evolution_state_manager.h"
 #include "meta/museum/super_creatures_room_controller.h"
@@ -103,8 +105,19 @@ void GameWindow::OnUpdate() {
     if (playerMovementType != MovementType::Physics) JoystickTick();
 }
 
+// The channel reports every tick, at rest too, and so would undo whatever the keys steered in the same frame. While
+// the stick rests, the arrow keys and W, A, S, D stand in for it, so that they start the level and steer as a drag
+// does. Like the stick, they are ignored while a reward holds the input or another window lies over this one.
 void GameWindow::JoystickTick() const {
-    OnJoystick.Raise(joystick->Direction());
+    const Vector2 stick = joystick->Direction();
+    const Vector2 keys(Input::Horizontal(), Input::Vertical());
+    const auto isOnTop = [this] {
+        const std::vector<BaseWindow*> windows = WindowManager::Instance().ActiveWindows();
+        return !windows.empty() && windows.back() == this;
+    };
+    const bool isSteeredByKeys =
+        stick == Vector2(0.f) && keys != Vector2(0.f) && !TouchManager::IsInputLocked() && isOnTop();
+    OnJoystick.Raise(isSteeredByKeys ? Normalized(keys) : stick);
 }
 
 void GameWindow::OfferAimPopup() {
