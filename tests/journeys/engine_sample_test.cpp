@@ -73,7 +73,6 @@ TEST_F(EngineSample, ATapSendsTheCreatureRoundTheRockIntoTheTrigger) {
 }
 
 TEST_F(EngineSample, ASteadyFrameAllocatesNothing) {
-    if (!ARE_ALLOCATIONS_COUNTED) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     driver.Execute("tap Go");
     StepSeconds(1.5f);
     const size_t before = AllocationCount();

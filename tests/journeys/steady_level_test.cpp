@@ -1,17 +1,32 @@
+#include <atomic>
+#include <thread>
+
 #include "creatures/enemy/enemy_creature.h"
 #include "game_support/level_test.h"
 #include "support/allocation_counter.h"
 
 namespace game {
 
+// The counts below mean something only if the counter sees this thread's allocations, and no other thread's.
+TEST(AllocationCounter, CountsEachAllocationOfThisThreadOnly) {
+    volatile size_t size = 100;
+    std::atomic<bool> isOtherToAllocate = false;
+    std::thread other([&] {
+        while (!isOtherToAllocate) std::this_thread::yield();
+        const std::vector<char> block(size);
+    });
+    const size_t before = AllocationCount();
+    { const std::vector<char> block(size); }
+    EXPECT_EQ(AllocationCount() - before, 1u);
+    isOtherToAllocate = true;
+    other.join();
+    EXPECT_EQ(AllocationCount() - before, 1u);
+}
+
 // Once a level has run for a while, a frame in which nothing new happens allocates nothing: the ground streams
 // through pooled tiles, and the prey roam on the memory that they were given.
 class SteadyLevel : public LevelTest {
 protected:
-    void SetUp() override {
-        if (!ARE_ALLOCATIONS_COUNTED) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
-    }
-
     static constexpr int FRAMES = 240;
 
     // The allocations of each of the next frames.

@@ -4,15 +4,8 @@
 
 namespace engine {
 
-// How often this thread has called operator new.
+// How often this thread has called operator new. Under AddressSanitizer, whose own operators pair up new and delete,
+// the sanitizer's allocator counts instead, and then malloc and its kin count too.
 size_t AllocationCount();
-
-// Under AddressSanitizer, which pairs up allocations with its own operators, nothing is counted.
-constexpr bool ARE_ALLOCATIONS_COUNTED =
-#ifdef __SANITIZE_ADDRESS__
-    false;
-#else
-    true;
-#endif
 
 }  // namespace engine
