@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -11,7 +10,6 @@
 namespace engine {
 
 class Body;
-class Material;
 class SceneObject;
 
 // How a tween reaches Euler angles.
@@ -54,10 +52,6 @@ public:
     // Bodies, by their move-to-pose operations.
     static Tween MoveBody(Handle<Body> target, Vector3 to, float seconds);
     static Tween RotateBody(Handle<Body> target, Vector3 eulerAngles, float seconds);
-
-    // A material's values, by their names ("_RimPower").
-    static Tween MaterialFloat(Handle<Material> target, std::string_view name, float to, float seconds);
-    static Tween MaterialColor(Handle<Material> target, std::string_view name, Color to, float seconds);
 
     // Hands `apply` each value between two floats, vectors or colours.
     template <class T, std::invocable<T> Apply>
