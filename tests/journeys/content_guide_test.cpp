@@ -55,6 +55,25 @@ TEST_F(ContentGuide, TheCheckNamesAMisspeltKeyAMissingTextAndAnUnusableValue) {
     TakeErrors();
 }
 
+TEST_F(ContentGuide, TheCheckRefusesAdBoxesThatTheNetworksWouldFindTooSmall) {
+    // Without a canvas a promotion box is held to the widest screen: 1440 wide needs sides of 630.
+    AddContent("templates/boxes/promo_alone.json", R"({"UiRect": {"size": 629}, "PromoBoxResizer": {}})");
+    AddContent("templates/boxes/promo_phone.json", R"({"UiRect": {"size": 473},
+        "PromoBoxResizer": {"overrideReferenceResolution": true, "overrideRes": [1080, 1920]}})");
+    AddContent("templates/boxes/offer_square.json", R"({"UiRect": {"size": [500, 500]}, "RiiBoxResizer": {}})");
+    AddContent("templates/boxes/offer_small.json", R"({"UiRect": {"size": [135, 222]}, "RiiBoxResizer": {}})");
+    AddContent("templates/boxes/offer_free.json",
+               R"({"UiRect": {"size": [500, 500]}, "RiiBoxResizer": {"keepAspectRatio": false}})");
+    AddContent("templates/boxes/offer_double.json", R"({"UiRect": {"size": [540, 890]}, "RiiBoxResizer": {}})");
+    EXPECT_THAT(harness::CheckContent("templates/boxes").faults,
+                testing::UnorderedElementsAre(
+                    testing::HasSubstr("Ref 1440×2960 (fallback (1440×2960)) | need ≥ 630 px | current 629×629 px | "
+                                       "TOO SMALL"),
+                    testing::HasSubstr("Current 500×500 px | Aspect 1.000 (WRONG) | SIZE OK; try 500×825"),
+                    testing::HasSubstr("Current 135×222 px | Aspect 0.608 (OK) | TOO SMALL; try 270×445")));
+    TakeErrors();
+}
+
 TEST_F(ContentGuide, TheCheckSaysWhereADescriptionThatCouldNotBeBakedGoesWrong) {
     AddContent("models/faulty/blob.json",
                R"({"parts": [{"color": "#ffffff", "shapes": [{"ball": 0, "r": 1, "mirorr": 1}]}]})");
