@@ -95,9 +95,23 @@ TEST_F(SignIn, WaitsToBeAskedWhenItIsNotAutomatic) {
 TEST_F(SignIn, TheOtherPlatformsServiceRefusesAtOnce) {
     std::vector<int> codes;
     const SignInHandlers handlers{.onFailed = [&](int code, const std::string&) { codes.push_back(code); }};
+    std::vector<std::string> logged;
+    Log::OnMessage.Add(this, [&logged](LogLevel, const std::string& message) { logged.push_back(message); });
     GameCenterBridge::Authenticate(handlers, true);
     GameCenterBridge::ShowAuthUI(handlers);
     EXPECT_THAT(codes, ElementsAre(-999, -999));
+
+    // What an iOS build's native side would send is only written down, since no sign-in here waits for it.
+    GameCenterBridge::OnAuthSuccessCallback("T:1", "G:2", "Kit", 3);
+    GameCenterBridge::OnAuthFailedCallback(7, "declined");
+    GameCenterBridge::OnAuthUIRequiredCallback();
+    EXPECT_THAT(codes, SizeIs(2));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("Authenticate called in non-iOS environment"),
+                                    HasSubstr("ShowAuthUI called in non-iOS environment"),
+                                    "[GameCenterBridge] OnAuthSuccessCallback - teamPlayerId: T:1, "
+                                    "gamePlayerId: G:2, displayName: Kit, authType: 3",
+                                    "[GameCenterBridge] OnAuthFailedCallback - errorCode: 7, message: declined",
+                                    "[GameCenterBridge] OnAuthUIRequiredCallback"));
 }
 
 TEST_F(SignIn, TheAccountButtonFollowsTheConfigurationAndTheLogIn) {
