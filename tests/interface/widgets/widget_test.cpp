@@ -1,15 +1,20 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/clip_event.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/storage/store.h"
 #include "engine/ui/ui.h"
 #include "game_support/publisher.h"
 #include "harness/drive/driver.h"
+#include "interface/hud/bars/base_progress_bar.h"
 #include "interface/hud/bars/claim_button.h"
+#include "interface/widgets/animation_fix.h"
 #include "interface/widgets/buttons/custom_button.h"
 #include "interface/widgets/fades/fade_out_ui.h"
 #include "interface/widgets/fades/sprite_fade_component.h"
+#include "interface/widgets/fitting/camera_depth.h"
 #include "interface/widgets/fitting/tablet_canvas_scaler.h"
 #include "interface/widgets/fitting/text_size_limiter.h"
 #include "interface/widgets/labels/string_3d.h"
@@ -17,6 +22,8 @@
 #include "interface/widgets/visit_card.h"
 #include "interface/windows/touch_manager.h"
 #include "support/engine_test.h"
+#include "world/chunks/generator_helper.h"
+#include "world/terrain/fillers/cached_objects_controller.h"
 
 namespace game {
 
@@ -116,6 +123,26 @@ TEST_F(Widgets, FitTheSafeAreaTabletsAndLongAmounts) {
         Spawn(R"({"extends": "theme/canvas", "TabletCanvasScaler": {}})");
         EXPECT_EQ(TabletCanvasScaler::IsTablet(), isTablet);
     }
+}
+
+TEST_F(Widgets, ACameraThatAsksForDepthGetsItAndKeepsTheRestOfItsSettings) {
+    auto& camera = Spawn<Camera>(R"({"Camera": {"depthHazeLevel": -2, "order": 3}, "CameraDepth": {}})");
+    EXPECT_TRUE(camera.isDepthEnabled);
+    EXPECT_EQ(camera.depthHazeLevel, -2.f);
+    EXPECT_EQ(camera.order, 3);
+}
+
+// Markers and absorbers that no screen or world carries yet: authoring them works, and what they are given is lost.
+TEST_F(Widgets, TheComponentsThatOnlyMarkOrAbsorbCanBeAuthored) {
+    SceneObject& object = Spawn(R"({"AnimationFix": {}, "BaseProgressBar": {}, "GeneratorHelper": {},
+        "CacheControllerHelper": {}})");
+    ASSERT_NE(object.GetComponent<AnimationFix>(), nullptr);
+    ASSERT_NE(object.GetComponent<GeneratorHelper>(), nullptr);
+    ASSERT_NE(object.GetComponent<CacheControllerHelper>(), nullptr);
+    SendClipEvent(object, {.name = "Dash"});
+    object.GetComponent<BaseProgressBar>()->Show();
+    object.GetComponent<BaseProgressBar>()->Hide(true);
+    Step();
 }
 
 TEST_F(Widgets, AFadedGraphicStaysLitForItsDelayAfterTheLastShow) {
