@@ -41,9 +41,6 @@ bool Input::IsPointerHeld() {
 bool Input::WasPointerPressed() {
     return HasPhase(PointerInput::Phase::Down);
 }
-bool Input::WasPointerReleased() {
-    return HasPhase(PointerInput::Phase::Up);
-}
 std::span<const PointerInput> Input::PointerInputs() {
     return currentInput->pointerInputs;
 }

@@ -23,7 +23,6 @@ public:
     static Vector2 PointerPosition();
     static bool IsPointerHeld();
     static bool WasPointerPressed();  // in this frame
-    static bool WasPointerReleased();
     // All that the finger did since the last frame, in order.
     static std::span<const PointerInput> PointerInputs();
 

@@ -98,10 +98,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180.f ? delta - 360.f : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float Distance(Vector2 a, Vector2 b) {
     return Length(a - b);
 }
@@ -125,10 +121,6 @@ bool Approximately(Vector2 a, Vector2 b) {
 }
 bool Approximately(Vector3 a, Vector3 b) {
     return Distance(a, b) < SHORTEST_LENGTH;
-}
-
-Vector3 ClampLength(Vector3 v, float maxLength) {
-    return Length(v) > maxLength ? Normalized(v) * maxLength : v;
 }
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {

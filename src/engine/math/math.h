@@ -130,7 +130,6 @@ float Repeat(float value, float length);  // in [0, length)
 float PingPong(float value, float length);
 float MoveTowards(float current, float target, float maxStep);
 float DeltaAngle(float from, float to);  // the short way, in (-180, 180]
-float LerpAngle(float from, float to, float t);
 
 inline float Length(Vector2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -159,7 +158,6 @@ Vector3 Normalized(Vector3 v);
 // Whether two points are less than 1e-5 apart.
 bool Approximately(Vector2 a, Vector2 b);
 bool Approximately(Vector3 a, Vector3 b);
-Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 float Angle(Vector3 a, Vector3 b);  // in [0, 180]; 0 when either is zero

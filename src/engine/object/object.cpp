@@ -12,7 +12,6 @@ constinit detail::ObjectSlot firstSlots[1024] = {};
 constinit uint32_t slotCapacity = std::size(firstSlots);
 constinit uint32_t slotCount = 1;
 constinit uint32_t firstFreeSlot = 0;
-constinit size_t liveObjects = 0;
 
 void GrowSlots() {
     auto* grown = new detail::ObjectSlot[slotCapacity * 2]{};
@@ -37,18 +36,12 @@ Object::Object() {
     detail::ObjectSlot& slot = detail::objectSlots[id.index];
     slot.object = this;
     id.generation = ++slot.generation;
-    ++liveObjects;
 }
 
 Object::~Object() {
     detail::ObjectSlot& slot = detail::objectSlots[id.index];
     slot.object = nullptr;
     slot.nextFree = std::exchange(firstFreeSlot, id.index);
-    --liveObjects;
-}
-
-size_t Object::LiveCount() {
-    return liveObjects;
 }
 
 }  // namespace engine

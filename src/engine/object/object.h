@@ -51,7 +51,6 @@ public:
         const detail::ObjectSlot& slot = detail::objectSlots[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
-    static size_t LiveCount();
 
     // None for objects that were not made by the engine.
     const ClassInfo* Class() const { return classInfo; }

@@ -47,11 +47,6 @@ void Body::SetUseGravity(bool use) {
     Wake();
 }
 
-void Body::SetMass(float kilograms) {
-    mass = kilograms;
-    if (simulation) simulation->Reshape();
-}
-
 void Body::SetConstraints(const BodyConstraints& frozen) {
     constraints = frozen;
     Wake();

@@ -42,7 +42,6 @@ public:
     bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool use);
     float Mass() const { return mass; }
-    void SetMass(float kilograms);
     float Drag() const { return drag; }
     void SetDrag(float perSecond) { drag = perSecond; }
     float AngularDrag() const { return angularDrag; }

@@ -7,12 +7,6 @@ namespace engine {
 
 REGISTER(BoxCollider);
 
-void BoxCollider::SetBox(Vector3 newCenter, Vector3 newSize) {
-    center = newCenter;
-    size = newSize;
-    Reshape();
-}
-
 void BoxCollider::Describe(Volume& volume) const {
     volume.SetBox(Owner().TransformPoint(center), Owner().Rotation(), glm::abs(size * Owner().WorldScale()) / 2.f);
 }

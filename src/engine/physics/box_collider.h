@@ -9,7 +9,6 @@ class BoxCollider : public Collider {
 public:
     Vector3 Center() const { return center; }
     Vector3 Size() const { return size; }
-    void SetBox(Vector3 newCenter, Vector3 newSize);
 
 private:
     void Describe(Volume& volume) const override;

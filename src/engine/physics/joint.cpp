@@ -21,11 +21,6 @@ void Joint::OnDisable() {
     simulation.reset();
 }
 
-Handle<Body> Joint::ConnectedBody() {
-    RememberRestPose();
-    return connectedBody;
-}
-
 void Joint::SetAnchor(Vector3 point) {
     RememberRestPose();
     anchor = point;

@@ -19,7 +19,6 @@ public:
     Joint();
     ~Joint() override;
 
-    Handle<Body> ConnectedBody();
     Vector3 Anchor() const { return anchor; }  // in its own object's space
     void SetAnchor(Vector3 point);
     Vector3 ConnectedAnchor();  // in the connected object's space; at first, where the anchor is

@@ -34,10 +34,6 @@ Value Material::*FieldNamed(const std::array<MaterialProperty<Value>, Count>& pr
 
 REGISTER(Material);
 
-bool Material::HasProperty(std::string_view name) const {
-    return name == MAIN_TEXTURE || FieldNamed(FLOAT_PROPERTIES, name) || FieldNamed(COLOR_PROPERTIES, name);
-}
-
 float Material::GetFloat(std::string_view name) const {
     const auto field = FieldNamed(FLOAT_PROPERTIES, name);
     return field ? this->*field : 0.0f;

@@ -51,7 +51,6 @@ public:
 
     // Values by name: "_RimPower", "_Unlit", "_Outline", "_Sway", "_Saturation", "_HueShift"; "_Color", "_RimColor",
     // "_Fill"; "_MainTex". An unknown name reads as zero and is not written.
-    bool HasProperty(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     Color GetColor(std::string_view name) const;

@@ -27,18 +27,6 @@ void OverlayBatch::AddQuads(const Texture* texture, std::span<const OverlayVerte
     }
 }
 
-void OverlayBatch::AddTriangles(const Texture* texture, std::span<const OverlayVertex> corners) {
-    const auto count = static_cast<std::uint32_t>(corners.size() / 3 * 3);
-    if (count == 0) {
-        return;
-    }
-    RunFor(texture).indexCount += count;
-    for (const OverlayVertex& corner : corners.first(count)) {
-        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-        vertices.push_back(corner);
-    }
-}
-
 void OverlayBatch::AddRectangle(const Texture* texture, const Vector3& center, const Vector3& right, const Vector3& up,
                                 const Vector2& uvMin, const Vector2& uvMax, const Color& color, float glow) {
     OverlayVertex corner;

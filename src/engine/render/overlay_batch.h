@@ -54,8 +54,6 @@ public:
 
     // Four vertices make a quad, in order around it.
     void AddQuads(const Texture* texture, std::span<const OverlayVertex> corners);
-    // Three vertices make a triangle.
-    void AddTriangles(const Texture* texture, std::span<const OverlayVertex> corners);
     // One quad of one colour; `right` and `up` reach from its centre to its sides.
     void AddRectangle(const Texture* texture, const Vector3& center, const Vector3& right, const Vector3& up,
                       const Vector2& uvMin, const Vector2& uvMax, const Color& color, float glow);

@@ -252,10 +252,6 @@ Vector3 SceneObject::TransformDirection(Vector3 localDirection) const {
     return Rotation() * localDirection;
 }
 
-Vector3 SceneObject::InverseTransformDirection(Vector3 worldDirection) const {
-    return Inverse(Rotation()) * worldDirection;
-}
-
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
     SceneObject& copy = ObjectBuilder::Copy(original, parent ? *parent : Scenes::DefaultParent());
     ObjectBuilder::Activate(copy);

@@ -79,7 +79,6 @@ public:
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     Vector3 TransformDirection(Vector3 localDirection) const;
-    Vector3 InverseTransformDirection(Vector3 worldDirection) const;
 
     // On an active object the component's OnCreate and OnEnable run at once.
     template <class T>

@@ -18,7 +18,6 @@ struct SceneLoad::State {
     std::optional<LoadMode> mode;  // none unloads
     bool isFinished = false;
     bool isCancelled = false;
-    Event<> onDone;
 };
 
 namespace {
@@ -124,12 +123,6 @@ void SceneLoad::Cancel() const {
     if (!IsDone()) state->isCancelled = true;
 }
 
-void SceneLoad::OnDone(const Object* listener, Action action) const {
-    if (!state) return;
-    if (state->isFinished) return action();
-    state->onDone.Add(listener, std::move(action));
-}
-
 SceneLoad Scenes::Load(std::string_view name, LoadMode mode) {
     if (Exists(name)) return Request(name, mode);
     Log::Warning("there is no scene \"{}\"", name);
@@ -230,7 +223,6 @@ void Scenes::ApplyRequests() {
             RemoveScene(request->name);
         }
         request->isFinished = true;
-        request->onDone.Raise();
     }
 }
 

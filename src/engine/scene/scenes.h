@@ -40,8 +40,6 @@ public:
     explicit operator bool() const { return state != nullptr; }
     bool IsDone() const;  // also when refused or cancelled
     void Cancel() const;
-    // Runs once the scene's objects are created, or gone; at once when that has happened. Never when refused.
-    void OnDone(const Object* listener, Action action) const;
 
 private:
     std::shared_ptr<State> state;

@@ -18,7 +18,6 @@ struct TimeState {
     float delta = 0.f;
     float smoothDelta = 0.f;
     double realNow = 0.0;
-    double unscaledNow = 0.0;
     double now = 0.0;
 
     float scale = 1.f;
@@ -46,9 +45,6 @@ float Time::SmoothDelta() {
 float Time::Now() {
     return static_cast<float>(timeState->now);
 }
-float Time::UnscaledNow() {
-    return static_cast<float>(timeState->unscaledNow);
-}
 int64_t Time::Frame() {
     return timeState->frame;
 }
@@ -63,9 +59,6 @@ float Time::FixedDelta() {
 }
 void Time::SetFixedDelta(float step) {
     timeState->fixedDelta = step > 0.f ? step : 0.f;
-}
-bool Time::IsInFixedStep() {
-    return timeState->isInFixedStep;
 }
 float Time::FixedStepProgress() {
     return InverseLerp(0.f, timeState->fixedDelta, timeState->unspent);
@@ -95,7 +88,6 @@ void Time::BeginFrame(float realDelta) {
     time.realNow += realDelta;
     time.realDelta = Clamp(realDelta, 0.f, LONGEST_FRAME);
     time.unscaledDelta = time.isFrozen ? 0.f : time.realDelta;
-    time.unscaledNow += time.unscaledDelta;
     time.delta = time.unscaledDelta * time.scale;
     time.now += time.delta;
     const bool isSteady = time.smoothDelta > 0.f && time.delta > 0.f;

@@ -11,14 +11,12 @@ public:
     static float UnscaledDelta();
     static float SmoothDelta();  // scaled, and averaged over the last frames
     static float Now();          // scaled, since the start
-    static float UnscaledNow();
     static int64_t Frame();
 
     static float Scale();
     static void SetScale(float scale);  // frames and clicks go on at 0
     static float FixedDelta();
     static void SetFixedDelta(float step);  // no physics steps run at 0
-    static bool IsInFixedStep();
     // How far this frame is between the last physics step and the next, from 0 to 1.
     static float FixedStepProgress();
 

@@ -52,10 +52,6 @@ Tween Tweens::MoveLocalX(Handle<SceneObject> target, float to, float seconds) {
     return MoveAlongLocalAxis(target, 0, to, seconds);
 }
 
-Tween Tweens::MoveLocalY(Handle<SceneObject> target, float to, float seconds) {
-    return MoveAlongLocalAxis(target, 1, to, seconds);
-}
-
 Tween Tweens::Rotate(Handle<SceneObject> target, Quaternion to, float seconds) {
     return TweenOf<&SceneObject::Rotation, &SceneObject::SetRotation>(target, to, seconds);
 }
@@ -100,10 +96,6 @@ Tween Tweens::ShakeRotation(Handle<SceneObject> target, Vector3 degrees, float s
         applied = offset;
     };
     return Value(target, 0.f, 1.f, seconds, std::move(shake)).Id(nullptr).Ease(Easing::Linear);
-}
-
-Tween Tweens::MoveBody(Handle<Body> target, Vector3 to, float seconds) {
-    return TweenOf<&Body::Position, &Body::MovePosition>(target, to, seconds);
 }
 
 Tween Tweens::RotateBody(Handle<Body> target, Vector3 eulerAngles, float seconds) {

@@ -36,7 +36,6 @@ public:
     static Tween Move(Handle<SceneObject> target, Vector3 to, float seconds);
     static Tween MoveLocal(Handle<SceneObject> target, Vector3 to, float seconds);
     static Tween MoveLocalX(Handle<SceneObject> target, float to, float seconds);
-    static Tween MoveLocalY(Handle<SceneObject> target, float to, float seconds);
     static Tween Rotate(Handle<SceneObject> target, Quaternion to, float seconds);
     static Tween Rotate(Handle<SceneObject> target, Vector3 to, float seconds, Turn turn = Turn::ShortWay);
     static Tween RotateLocal(Handle<SceneObject> target, Quaternion to, float seconds);
@@ -50,7 +49,6 @@ public:
                                float randomness = 90);
 
     // Bodies, by their move-to-pose operations.
-    static Tween MoveBody(Handle<Body> target, Vector3 to, float seconds);
     static Tween RotateBody(Handle<Body> target, Vector3 eulerAngles, float seconds);
 
     // Hands `apply` each value between two floats, vectors or colours.

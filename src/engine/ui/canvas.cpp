@@ -24,11 +24,6 @@ Camera* Canvas::GetCamera() const {
     return root.camera ? root.camera.Get() : Camera::Showing(root.Owner().Layer());
 }
 
-void Canvas::SetCamera(Camera* value) {
-    camera = value;
-    FitScreen();
-}
-
 void Canvas::SetReferenceResolution(Vector2 value) {
     referenceResolution = value;
     FitScreen();

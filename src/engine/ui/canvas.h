@@ -27,7 +27,6 @@ public:
     OverlaySpace Space() const { return Root().space; }
     // The camera through which the canvas is seen; null for a screen canvas.
     Camera* GetCamera() const;
-    void SetCamera(Camera* value);
     Vector2 ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(Vector2 value);
     // Screen pixels to a canvas unit; 1 for a world canvas.

@@ -34,10 +34,6 @@ std::vector<float> SvgRootNumbers(std::string_view document, std::string_view at
     return numbers;
 }
 
-Sprite& NewKeptSprite() {
-    return static_cast<Sprite&>(Resources::Keep(std::make_unique<Sprite>()));
-}
-
 Texture& NewKeptTexture(const Image& image) {
     auto& texture = static_cast<Texture&>(Resources::Keep(std::make_unique<Texture>()));
     texture.SetMipmapped(true);
@@ -53,18 +49,6 @@ TextureRegion Placed(const Image& picture) {
 }  // namespace
 
 REGISTER(Sprite);
-
-Sprite& Sprite::FromTexture(Texture& texture) {
-    Sprite& sprite = NewKeptSprite();
-    sprite.texture = texture;
-    return sprite;
-}
-
-Sprite& Sprite::FromImage(const Image& image) {
-    Sprite& sprite = NewKeptSprite();
-    sprite.SetImage(image);
-    return sprite;
-}
 
 std::unique_ptr<Asset> Sprite::Provide(std::string_view path) {
     if (!path.starts_with(PORTRAIT_FOLDER)) return nullptr;

@@ -20,10 +20,6 @@ public:
     // Paths start at the content's root: "icons/coin", "icons/theme/panel", "portraits/fish".
     static constexpr std::string_view FOLDER = "";
 
-    // Both live as long as the loaded assets. The first shows the whole texture, which it does not own.
-    static Sprite& FromTexture(Texture& texture);
-    static Sprite& FromImage(const Image& image);
-
     // "portraits/units/dino_2" is a picture of that model. Those under creatures/ need only their name.
     static std::unique_ptr<Asset> Provide(std::string_view path);
 

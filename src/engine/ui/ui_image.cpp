@@ -52,11 +52,6 @@ void UiImage::SetFillAmount(float value) {
     InvalidateMesh();
 }
 
-void UiImage::SetFillMode(FillMode value) {
-    fill = value;
-    InvalidateMesh();
-}
-
 void UiImage::SetKeepAspect(bool value) {
     keepAspect = value;
     InvalidateMesh();

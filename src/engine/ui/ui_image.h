@@ -29,7 +29,6 @@ public:
     // From 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
-    void SetFillMode(FillMode value);
     void SetKeepAspect(bool value);
 
     Vector2 NativeSize() const;

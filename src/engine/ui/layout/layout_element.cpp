@@ -4,11 +4,6 @@ namespace engine {
 
 REGISTER(LayoutElement);
 
-void LayoutElement::SetPreferredWidth(std::optional<float> value) {
-    preferredWidth = value;
-    RequestLayout();
-}
-
 void LayoutElement::SetPreferredHeight(std::optional<float> value) {
     preferredHeight = value;
     RequestLayout();

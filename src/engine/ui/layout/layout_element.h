@@ -10,7 +10,6 @@ namespace engine {
 class LayoutElement final : public UiElement {
 public:
     std::optional<float> PreferredSize(int axis) const { return axis == 0 ? preferredWidth : preferredHeight; }
-    void SetPreferredWidth(std::optional<float> value);
     void SetPreferredHeight(std::optional<float> value);
     float Flexible() const { return flexible; }
     bool IsIgnored() const { return ignore; }

@@ -9,9 +9,4 @@ void SizeFitter::SetFitsWidth(bool value) {
     RequestLayout();
 }
 
-void SizeFitter::SetFitsHeight(bool value) {
-    height = value;
-    RequestLayout();
-}
-
 }  // namespace engine

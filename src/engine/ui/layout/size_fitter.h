@@ -9,7 +9,6 @@ class SizeFitter final : public UiElement {
 public:
     bool Fits(int axis) const { return axis == 0 ? width : height; }
     void SetFitsWidth(bool value);
-    void SetFitsHeight(bool value);
 
 private:
     bool width = false;
