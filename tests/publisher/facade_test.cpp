@@ -64,6 +64,30 @@ TEST_F(PublisherFacade, SendsAnalyticsInTheOrderThatTheNativePartTakes) {
                             R"(trackRewardedOffer("ad_rewarded_skip","",1))"));
 }
 
+// What the game itself does not send yet must still reach the native part whole, in its order.
+TEST_F(PublisherFacade, SendsTheRarerAnalyticsWithAllTheirParts) {
+    Launch();
+    QuorKitController::TrackExtraLevelStarted();
+    QuorKitController::TrackLevelExtraCompleted();
+    QuorKitController::TrackLevelExtraFailed();
+    QuorKitController::TrackChunkStarted("forest", 2);
+    QuorKitController::TrackChunkCompleted({{"eaten", int64_t{10}}});
+    QuorKitController::TrackChunkFailed({{"why", std::string("timeout")}});
+    QuorKitController::TrackItemLoss("Fish_2", 1, UsualSourceType::SoftCurrency,
+                                     ItemQuorKitAnalyticInfo{"unit", "merge"});
+    QuorKitController::UnlockItem("Dino_1");
+    QuorKitController::TrackTag("boss", "t1", 1, 2, "a", "b");
+    QuorKitController::TrackAppLoaded();
+    EXPECT_THAT(TakeNativeCalls(),
+                ElementsAre(R"(trackLevelExtraStarted(0,"","","",""))", R"(trackLevelExtraCompleted(0,0,"","","",""))",
+                            R"(trackLevelExtraFailed(0,0,"","","",""))", R"(trackChunkStarted("forest",2,"{}","",""))",
+                            R"(trackChunkCompleted("{\"eaten\":10}","",""))",
+                            R"(trackChunkFailed("{\"why\":\"timeout\"}","",""))",
+                            R"(trackItemLoss("Fish_2",1,3,"{\"source\":\"merge\",\"type\":\"unit\"}",""))",
+                            R"(trackItem("Dino_1",0,0,"{}",""))", R"(trackEvent("boss",1,2,0,0,"a","b","t1",""))",
+                            "trackApplicationLoaded()"));
+}
+
 TEST_F(PublisherFacade, ReportsAFunnelStepOncePerInstallAndOnlyInTheFirstLevels) {
     Launch();
     TutorialLogsManager::LogTutorialEvent(TutorialNames::FIRST_TAP);
