@@ -4,6 +4,7 @@
 #include "publisher/loopback_server.h"
 #include "publisher/publisher_test.h"
 #include "publisher/rii/components/customizable_ad_button.h"
+#include "publisher/rii/components/customizable_image.h"
 #include "publisher/rii/components/customizable_reward_icon.h"
 #include "publisher/rii/components/rii_reward_texts.h"
 #include "publisher/rii/layout/rii_dynamic_layout_builder.h"
@@ -129,6 +130,22 @@ TEST_F(RewardOffer, FollowsARemoteLayoutRowByRow) {
 
     Tap("Watch/Button");
     EXPECT_THAT(TakeActions(), IsEmpty()) << "a button that is configured without a type does nothing";
+}
+
+TEST_F(RewardOffer, TintsAndReplacesItsPictureAndClearsOneThatCannotBeLoaded) {
+    SceneObject& rays = *ShowWithLayout("null").Find("Picture/Rays");
+    const auto apply = [&rays, this](std::string_view source) -> Sprite* {
+        rays.GetComponent<CustomizableImage>()->Apply(*FromJson<RCRiiBlockConfigDTO>(fmt::format(
+            R"({{"image": {{"image_url": "{}", "tint_color": "#00f", "preserve_aspect": true}}}})", source)));
+        Step(2);
+        return rays.GetComponent<UiImage>()->GetSprite();
+    };
+    Sprite* gem = apply("res:icons/gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->Name(), "gem");
+    EXPECT_EQ(rays.GetComponent<UiImage>()->GetColor(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(apply("res:icons/no_such_picture"), nullptr);
+    TakeErrors();
 }
 
 TEST_F(RewardOffer, KeepsItsOwnLookWhenTheLayoutIsBad) {
