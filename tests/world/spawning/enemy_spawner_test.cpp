@@ -134,6 +134,16 @@ TEST_F(EnemySpawnerTest, MixesOtherFoodInByWeight) {
     EXPECT_NEAR(static_cast<float>(berries), 128 * 0.75f, 16.f);
 }
 
+TEST_F(EnemySpawnerTest, MixesFurtherHuntersInByWeight) {
+    BuildWith(R"("isWithHunter": true, "maxEnemiesForChunk": 8, "xViewDistance": 3, "yViewDistance": [3, 4],
+        "hunterTemplates": [{"hunterTemplate": "@test/berry", "weight": 3}])");
+    const EnemyCreature* berry = Resources::Load<EnemyCreature>("test/berry");
+    const auto& hunters = Spawner().AllHuntersOnSceneNotCleaned();
+    const auto berries = std::ranges::count_if(hunters, [&](const auto& hunter) { return hunter->PoolId() == berry; });
+    ASSERT_GT(hunters.size(), 100u);
+    EXPECT_NEAR(static_cast<float>(berries) / static_cast<float>(hunters.size()), 0.75f, 0.1f);
+}
+
 TEST_F(EnemySpawnerTest, SpreadsAMissionsCreaturesOverARing) {
     const std::pair<int, Cells> cases[] = {{1, {{0, -1}}}, {2, {{0, -1}, {0, 1}}}, {9, {}}};
     for (const auto& [budget, cells] : cases) {
