@@ -1,3 +1,4 @@
+#include "core/components/font_manager.h"
 #include "core/components/local_collider.h"
 #include "core/components/local_trigger.h"
 #include "core/components/temporary_object.h"
@@ -7,13 +8,30 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/font.h"
 #include "game_support/matchers.h"
 #include "harness/check/content_check.h"
+#include "publisher/sdk/quor_kit.h"
 #include "support/engine_test.h"
 
 namespace game {
 
 using SharedComponents = EngineTest;
+
+TEST_F(SharedComponents, TheMainFontFallsBackOnTheFontOfThePlayersLanguageAlone) {
+    const std::string language = EnumName(QuorKit::getCurrentLanguage());
+    ASSERT_NE(language, "Afrikaans");
+    Spawn(fmt::format(R"({{"FontManager": {{"mainFont": "main", "overridenFontsInfo": [
+        {{"systemLanguage": "Afrikaans", "fontPath": "main"}}, {{"systemLanguage": "{}", "fontPath": "Assets/Resources/body.asset"}}]}}}})",
+                      language));
+    Font& main = *Resources::Load<Font>("main");
+    ASSERT_EQ(main.fallbacks.size(), 1u);
+    EXPECT_EQ(static_cast<Font*>(main.fallbacks[0]), Resources::Load<Font>("body"));
+
+    Spawn(
+        R"({"FontManager": {"mainFont": "main", "overridenFontsInfo": [{"systemLanguage": "Afrikaans", "fontPath": "body"}]}})");
+    EXPECT_THAT(main.fallbacks, testing::IsEmpty());
+}
 
 TEST_F(SharedComponents, ALocalTriggerNamesBothColliders) {
     auto& trigger =
