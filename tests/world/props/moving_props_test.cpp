@@ -1,4 +1,6 @@
 #include "engine/physics/body.h"
+#include "engine/spline/spline.h"
+#include "world/controllers/spline_manager.h"
 #include "world/props/breaking_obstacle.h"
 #include "world/props/breaking_obstacle_part.h"
 #include "world/props/circular_movement.h"
@@ -80,6 +82,15 @@ TEST_F(MovingPropsTest, SchoolsFollowOneAnotherOnTheSameFish) {
         for (FishFollowSpline* fish : swimming) EXPECT_NEAR(fish->Owner().Position().x, 100.f, 1.5f);
     }
     EXPECT_LE(school.ChildCount(), 5);
+}
+
+TEST_F(MovingPropsTest, ASplineMadeInPlayRunsThroughItsPointsInOrder) {
+    auto& manager = Spawn<SplineManager>(R"({"SplineManager": {"splineTemplate": "@world/spline"}})");
+    const std::array points{Vector3(10, 0, 0), Vector3(10, 0, 6), Vector3(14, 1, 6)};
+    Spline& spline = manager.CreateSpline(points);
+    ASSERT_EQ(spline.PointCount(), 3);
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(spline.Point(index), points[index]) << index;
+    EXPECT_LT(Distance(spline.PositionAt(1.f), points[2]), 1e-4f);
 }
 
 }  // namespace game
