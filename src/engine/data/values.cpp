@@ -67,13 +67,6 @@ std::string JoinNames(const Range& range, Name name) {
     return names;
 }
 
-struct BoundsRecord {
-    Vector3 center;
-    Vector3 size;
-
-    RECORD(center, size);
-};
-
 }  // namespace
 
 const FieldList::Field* FieldList::Find(std::string_view name) const {
@@ -131,9 +124,6 @@ void ReadValue(bool& value, const Reader& reader) {
 void ReadValue(int& value, const Reader& reader) {
     ReadInteger(value, reader);
 }
-void ReadValue(uint32_t& value, const Reader& reader) {
-    ReadInteger(value, reader);
-}
 void ReadValue(int64_t& value, const Reader& reader) {
     ReadInteger(value, reader);
 }
@@ -156,9 +146,6 @@ void ReadValue(Vector2& value, const Reader& reader) {
 }
 void ReadValue(Vector3& value, const Reader& reader) {
     ReadAxes(value, "xyz", reader);
-}
-void ReadValue(Vector4& value, const Reader& reader) {
-    ReadAxes(value, "xyzw", reader);
 }
 void ReadValue(Vector2Int& value, const Reader& reader) {
     ReadAxes(value, "xy", reader);
@@ -184,25 +171,10 @@ void ReadValue(Color& value, const Reader& reader) {
     value = {channels.x, channels.y, channels.z, channels.w};
 }
 
-void ReadValue(Rect& value, const Reader& reader) {
-    std::array<float, 4> numbers{};
-    ReadValue(numbers, reader);
-    value = {numbers[0], numbers[1], numbers[2], numbers[3]};
-}
-
-void ReadValue(Bounds& value, const Reader& reader) {
-    BoundsRecord record;
-    ReadValue(record, reader);
-    value = {record.center, record.size * 0.5f};
-}
-
 void WriteValue(const bool& value, const Writer& writer) {
     writer.Node() = value;
 }
 void WriteValue(const int& value, const Writer& writer) {
-    writer.Node() = value;
-}
-void WriteValue(const uint32_t& value, const Writer& writer) {
     writer.Node() = value;
 }
 void WriteValue(const int64_t& value, const Writer& writer) {
@@ -229,9 +201,6 @@ void WriteValue(const Vector2& value, const Writer& writer) {
 void WriteValue(const Vector3& value, const Writer& writer) {
     WriteAxes(value, "xyz", writer);
 }
-void WriteValue(const Vector4& value, const Writer& writer) {
-    WriteAxes(value, "xyzw", writer);
-}
 void WriteValue(const Vector2Int& value, const Writer& writer) {
     WriteAxes(value, "xy", writer);
 }
@@ -241,14 +210,6 @@ void WriteValue(const Quaternion& value, const Writer& writer) {
 
 void WriteValue(const Color& value, const Writer& writer) {
     WriteAxes(Vector4(value.r, value.g, value.b, value.a), "rgba", writer);
-}
-
-void WriteValue(const Rect& value, const Writer& writer) {
-    WriteValue(std::array{value.x, value.y, value.width, value.height}, writer);
-}
-
-void WriteValue(const Bounds& value, const Writer& writer) {
-    WriteValue(BoundsRecord{value.center, value.Size()}, writer);
 }
 
 // A stored number that is no enumerator leaves the default, so that one odd value does not cost a whole record.

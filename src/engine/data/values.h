@@ -109,7 +109,6 @@ FieldList FieldsOf(const T& record) {
 
 ENGINE_PLAIN_VALUE(bool);
 ENGINE_PLAIN_VALUE(int);
-ENGINE_PLAIN_VALUE(uint32_t);
 ENGINE_PLAIN_VALUE(int64_t);
 ENGINE_PLAIN_VALUE(float);
 ENGINE_PLAIN_VALUE(double);
@@ -117,12 +116,9 @@ ENGINE_PLAIN_VALUE(std::string);
 // Vectors are [x, y, ...], {"x": ...} or one number for all axes; a rotation is its Euler angles.
 ENGINE_PLAIN_VALUE(Vector2);
 ENGINE_PLAIN_VALUE(Vector3);
-ENGINE_PLAIN_VALUE(Vector4);
 ENGINE_PLAIN_VALUE(Vector2Int);
 ENGINE_PLAIN_VALUE(Quaternion);
 ENGINE_PLAIN_VALUE(Color);
-ENGINE_PLAIN_VALUE(Rect);
-ENGINE_PLAIN_VALUE(Bounds);
 ENGINE_PLAIN_VALUE(Json);
 
 #undef ENGINE_PLAIN_VALUE

@@ -19,7 +19,6 @@ struct KeptAsset {
 struct ResourceState {
     std::map<std::string, ResourceFile, std::less<>> index;  // by "folder/path"
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates;
-    std::unordered_map<ObjectId, std::string_view> templatePaths;
     // An empty handle remembers a failure, which is then reported only once.
     std::map<std::string_view, std::map<std::string, Handle<Asset>, std::less<>>> assetsByKind;
     std::vector<KeptAsset> assets;
@@ -120,15 +119,9 @@ SceneObject* Resources::LoadTemplate(std::string_view path) {
     const Json document = ExpandDocument(*file);
     ObjectBuilder builder;
     const std::string name(path.substr(path.rfind('/') + 1));
-    const auto& [key, root] = *resources->templates.emplace(path, builder.CreateDetached(document, name)).first;
-    resources->templatePaths.emplace(root->Id(), key);
+    const auto& root = resources->templates.emplace(path, builder.CreateDetached(document, name)).first->second;
     builder.ReadFields();
     return root.get();
-}
-
-std::string_view Resources::PathOf(const SceneObject& templateRoot) {
-    const auto entry = resources->templatePaths.find(templateRoot.Id());
-    return entry == resources->templatePaths.end() ? std::string_view() : entry->second;
 }
 
 const ResourceFile* Resources::Find(std::string_view folder, std::string_view path) {
@@ -169,7 +162,6 @@ void Resources::Mount(std::span<const std::filesystem::path> roots) {
 }
 
 void Resources::UnloadAll() {
-    resources->templatePaths.clear();
     resources->templates.clear();
     resources->assetsByKind.clear();
     while (!resources->assets.empty()) resources->assets.pop_back();

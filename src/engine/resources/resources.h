@@ -30,8 +30,6 @@ public:
     }
     static Asset* LoadAsset(const ClassInfo& type, std::string_view path);
     static SceneObject* LoadTemplate(std::string_view path);
-    // The path that a template was loaded by; empty for any other object.
-    static std::string_view PathOf(const SceneObject& templateRoot);
 
     static const ResourceFile* Find(std::string_view folder, std::string_view path);
     // The entries of a folder whose paths start with the prefix, in order.

@@ -131,10 +131,6 @@ void Routines::StopAll(const Component& owner) {
     for (const auto& routine : routineList->routines) routine->isOver |= routine->owner.Id() == owner.Id();
 }
 
-bool Routines::IsRunning(RoutineId id) {
-    return std::ranges::any_of(routineList->routines, [id](const auto& r) { return r->id == id && r->IsAlive(); });
-}
-
 void Routines::Step() {
     ResumeRoutines([](RunningRoutine& routine) { return routine.AdvanceWait(); });
 }

@@ -104,7 +104,6 @@ public:
     static RoutineId Start(Component& owner, Routine routine);
     static void Stop(RoutineId id);
     static void StopAll(const Component& owner);
-    static bool IsRunning(RoutineId id);
 
     static void Step();
     static void StepEndOfFrame();

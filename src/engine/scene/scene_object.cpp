@@ -89,10 +89,6 @@ SceneObject* SceneObject::Parent() const {
     return scene && parent == &scene->Top() ? nullptr : parent;
 }
 
-SceneObject& SceneObject::Root() {
-    return Parent() ? Parent()->Root() : *this;
-}
-
 void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     if (IsTemplate() || (newParent && newParent->IsTemplate())) Fail(Path() + ": a template cannot be re-parented");
     SceneObject& target = newParent ? *newParent : scene->Top();

@@ -38,7 +38,6 @@ public:
     void SetActive(bool isActive);
 
     SceneObject* Parent() const;  // none at the root
-    SceneObject& Root();
     void SetParent(SceneObject* newParent, Keep keep = Keep::WorldPose);
     // Walk a copy when the loop re-parents or adds children.
     const std::vector<SceneObject*>& Children() const { return children; }

@@ -44,8 +44,4 @@ Tween UiTweens::MoveY(UiRect& target, float to, float seconds) {
     return TweenAccessors(target, &UiRect::AnchoredY, &UiRect::SetAnchoredY, to, seconds);
 }
 
-Tween UiTweens::Resize(UiRect& target, Vector2 to, float seconds) {
-    return TweenAccessors(target, &UiRect::SizeDelta, &UiRect::SetSizeDelta, to, seconds);
-}
-
 }  // namespace engine

@@ -20,8 +20,6 @@ public:
     static Tween Move(UiRect& target, Vector2 to, float seconds);
     static Tween MoveX(UiRect& target, float to, float seconds);
     static Tween MoveY(UiRect& target, float to, float seconds);
-    // The size delta.
-    static Tween Resize(UiRect& target, Vector2 to, float seconds);
 };
 
 }  // namespace engine
