@@ -111,12 +111,8 @@ void GameWindow::OnUpdate() {
 void GameWindow::JoystickTick() const {
     const Vector2 stick = joystick->Direction();
     const Vector2 keys(Input::Horizontal(), Input::Vertical());
-    const auto isOnTop = [this] {
-        const std::vector<BaseWindow*> windows = WindowManager::Instance().ActiveWindows();
-        return !windows.empty() && windows.back() == this;
-    };
-    const bool isSteeredByKeys =
-        stick == Vector2(0.f) && keys != Vector2(0.f) && !TouchManager::IsInputLocked() && isOnTop();
+    const bool isSteeredByKeys = stick == Vector2(0.f) && keys != Vector2(0.f) && !TouchManager::IsInputLocked() &&
+                                 WindowManager::Instance().NewestActiveWindow() == this;
     OnJoystick.Raise(isSteeredByKeys ? Normalized(keys) : stick);
 }
 
