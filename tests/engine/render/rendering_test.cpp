@@ -69,18 +69,15 @@ TEST_F(RenderingTest, OnlyATallPropInFrontOfWhatIsKeptInSightFades) {
         Vector3 foot;
         float height;
         bool fades;
-    } cases[] = {{{0, 0, -2}, 5, true},
-                 {{0, 0, -2}, 1, false},
-                 {{0, 0, 2}, 5, false},
-                 {{4, 0, -2}, 5, false},
-                 {{0, 0, -7}, 5, false}};
+    } cases[] = {{{0, 0, -2}, 5, true}, {{0, 0, -1.2f}, 1.6f, true}, {{0, 0, -2}, 1, false},
+                 {{0, 0, 2}, 5, false}, {{4, 0, -2}, 5, false},      {{0, 0, -7}, 5, false}};
     const auto& subject = Spawn<KeptInSight>(R"({"KeptInSight": {}})");
     for (const auto& [foot, height, fades] : cases) {
         ModelData prop;
         prop.boundsMin = foot + Vector3(-1, 0, -1);
         prop.boundsMax = foot + Vector3(1, height, 1);
         EXPECT_FLOAT_EQ(subject.OpacityOf(prop, Matrix4(1.0f), {0, 16, -10}), fades ? 0.3f : 1.0f)
-            << foot.x << " " << foot.z;
+            << foot.x << " " << foot.z << " " << height;
     }
 }
 

@@ -43,6 +43,8 @@ public:
 
     // Where the props stand now.
     std::span<const Copy> Copies();
+    // What is strewn; a copy's `prop` indexes it.
+    std::span<const ScatterProp> Props() const { return props; }
 
     Bounds WorldBounds() const override;
     void Submit(DrawListBuilder& builder) override;
