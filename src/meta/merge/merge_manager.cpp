@@ -147,6 +147,13 @@ void MergeManager::ShowWindow() const {
     WindowManager::Instance().ShowWindow(WindowType::MergeWindow, std::move(info));
 }
 
+std::optional<float> MergeManager::NoticeCeiling() const {
+    const auto* window =
+        dynamic_cast<const MergeWindow*>(WindowManager::Instance().GetActiveWindow(WindowType::MergeWindow));
+    if (!window) return std::nullopt;
+    return window->ProgressBarBottom();
+}
+
 void MergeManager::SetSceneEnabled(bool isEnabled) const {
     root->SetActive(isEnabled);
     board.UnitsTransform().SetActive(isEnabled);

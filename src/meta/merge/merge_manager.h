@@ -100,6 +100,9 @@ public:
     void ClearUnitsInfo() { board.Forget(); }
 
     void ShowWindow() const;
+    // The screen height, in pixels from the bottom, that the texts rising from the units stay under, so that they
+    // never pass behind the window's progress bar. None while the window is closed.
+    std::optional<float> NoticeCeiling() const;
     void SetSceneEnabled(bool isEnabled) const;
     bool ShouldSkipCutScene() const { return skipCutScene; }
     void SetShouldSkipCutScene(bool shouldSkip) { skipCutScene = shouldSkip; }

@@ -1,6 +1,7 @@
 #include "meta/merge/units/floating_text.h"
 
 #include "engine/ui/ui.h"
+#include "meta/merge/board/board_view.h"
 #include "publisher/facade/quor_kit_controller.h"
 
 namespace game {
@@ -16,7 +17,8 @@ void FloatingText::Validate(Faults& faults) const {
 void FloatingText::Launch(std::string_view message) {
     text->SetText(message);
     SetAlpha(startFade);
-    const Vector3 start = Owner().LocalPosition() + minMaxSpawnOffset.RandomValue();
+    Vector3 start = Owner().LocalPosition() + minMaxSpawnOffset.RandomValue();
+    if (ceiling) start -= offset * OvershootOfCeiling(start);
     const Vector3 startScale = useScaleTween ? scaleTransform->LocalScale() : ONE;
     Owner().SetLocalPosition(start);
 
@@ -27,6 +29,30 @@ void FloatingText::Launch(std::string_view message) {
             scaleTransform->SetLocalScale(LerpUnclamped(startScale, targetScale, scaleCurve.Evaluate(factor)));
     };
     Tweens::Value(this, 0.f, 1.f, duration, animate).Ease(Easing::Linear).OnComplete([this] { DestroyOwner(this); });
+}
+
+float FloatingText::OvershootOfCeiling(Vector3 start) const {
+    const Vector3 endScale = useScaleTween ? targetScale : scaleTransform ? scaleTransform->LocalScale() : ONE;
+    const float top = ScreenTopAt(start, endScale);
+    const float endTop = ScreenTopAt(start + offset, endScale);
+    if (endTop <= *ceiling || endTop <= top) return 0.f;
+    return (endTop - *ceiling) / (endTop - top);
+}
+
+// Of the text at its full size, placed there in its parent.
+float FloatingText::ScreenTopAt(Vector3 localPosition, Vector3 scale) const {
+    SceneObject& scaled = scaleTransform ? *scaleTransform : Owner();
+    const Vector3 oldPosition = Owner().LocalPosition();
+    const Vector3 oldScale = scaled.LocalScale();
+    Owner().SetLocalPosition(localPosition);
+    scaled.SetLocalScale(scale);
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Vector3& corner : text->Owner().GetComponent<UiRect>()->WorldCorners()) {
+        top = std::max(top, BoardView::ToScreen(corner).y);
+    }
+    Owner().SetLocalPosition(oldPosition);
+    scaled.SetLocalScale(oldScale);
+    return top;
 }
 
 void FloatingText::SetAlpha(float alpha) const {

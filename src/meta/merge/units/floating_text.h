@@ -14,6 +14,10 @@ namespace game {
 // One message that drifts away, fades and destroys its object. Offsets are in its parent's space.
 class FloatingText : public Component {
 public:
+    // Lowers its whole way, when need be, so that it never rises above that screen height (pixels from the bottom).
+    // Call before it is launched.
+    void KeepBelow(float screenHeight) { ceiling = screenHeight; }
+
     void Validate(Faults& faults) const override;
 
 protected:
@@ -21,6 +25,10 @@ protected:
     virtual void SetAlpha(float alpha) const;
 
 private:
+    // How far along `offset`, as a share of it, the start must go back so that the end stays under the ceiling.
+    float OvershootOfCeiling(Vector3 start) const;
+    float ScreenTopAt(Vector3 localPosition, Vector3 scale) const;
+
     MinMaxVector3 minMaxSpawnOffset;
     Vector3 offset = ZERO;  // travelled over the whole animation
     float duration = 1.f;
@@ -31,6 +39,8 @@ private:
     Curve scaleCurve = Curve::Linear();
     Vector3 targetScale = ONE;
     Handle<SceneObject> scaleTransform;
+
+    std::optional<float> ceiling;
 
     AUTHORED(FloatingText, Component, minMaxSpawnOffset, offset, duration, startFade, fadeCurve, text, useScaleTween,
              scaleCurve, targetScale, scaleTransform);

@@ -123,7 +123,11 @@ void UnitInfo::PayIdleReward() {
     MergeManager::Instance().CollectIncome(idleReward);
     BoardWallet::Add(idleReward);
     if (idleRewardNotification) {
-        Instantiate(*idleRewardNotification, notificationRoot).Initialize(ToCompactNumber(idleReward));
+        IdleRewardNotification& notification = Instantiate(*idleRewardNotification, notificationRoot);
+        if (const std::optional<float> ceiling = MergeManager::Instance().NoticeCeiling()) {
+            notification.KeepBelow(*ceiling);
+        }
+        notification.Initialize(ToCompactNumber(idleReward));
     }
     Scale(UnitScaleSettings::Instance()->IdleRewardScaleData());
 }

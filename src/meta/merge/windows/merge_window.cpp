@@ -47,6 +47,14 @@ void MergeWindow::Hide(Action onComplete, bool isNeedDestroy) {
     HideButtons();
 }
 
+float MergeWindow::ProgressBarBottom() const {
+    float bottom = std::numeric_limits<float>::infinity();
+    for (const UiRect* rect : mergeProgressBar->Owner().GetComponentsInChildren<UiRect>()) {
+        for (const Vector3& corner : rect->WorldCorners()) bottom = std::min(bottom, corner.y);
+    }
+    return bottom;
+}
+
 void MergeWindow::OnCreate() {
     spawnButton->OnClick().Add(this, &MergeWindow::SpawnButton_OnClick);
     getCoinsButton->OnClick.Add(this, &MergeWindow::GetCoinsButton_OnClick);

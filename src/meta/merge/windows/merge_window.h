@@ -45,6 +45,8 @@ public:
 
     void Show(std::shared_ptr<BaseWindowInfo> screenInfo) override;
     void Hide(Action onComplete = {}, bool isNeedDestroy = true) override;
+    // The screen height, in pixels from the bottom, of the lower edge of the progress bar and its portraits.
+    float ProgressBarBottom() const;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,80 @@
+#include "engine/input/screen.h"
+#include "engine/ui/ui.h"
+#include "interface/windows/window_manager.h"
+#include "meta/merge/board/board_view.h"
+#include "meta/merge/board_test.h"
+#include "meta/merge/units/floating_text.h"
+
+namespace game {
+
+// A full board at the screen shapes of a tall phone and of a tablet: three-star units, eggs, and ready and waiting
+// chests, the coins rising from every unit that is out of its egg.
+class Labels : public BoardTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    static constexpr int CROCODILE = 5;
+    static constexpr int DINO = 6;
+
+    Labels() {
+        EvolutionPrices table;
+        for (const EvolutionState state : {EvolutionState::Crocodile, EvolutionState::Dino}) {
+            for (int chunk = 0; chunk < 3; ++chunk)
+                table.evolutionPrices[state].evolutionStatePrices[chunk] = {100.f, 0, 0, 30.f};
+        }
+        Configure("evolution_reward", ToJson(table));
+        Configure("egg_info", R"({"eggStateInfo": {"m_keys": [4], "m_values": [
+            {"eggChunkInfo": {"m_keys": [0, 1], "m_values": [{"eggOpenTime": 600}, {"eggOpenTime": 600}]}}]}})");
+    }
+
+    void OpenFullBoard() {
+        const DateTime now = Clock::Now();
+        const DateTime ready = now.AddSeconds(-5000.0);
+        const std::vector<std::pair<UnitRank, DateTime>> units = {
+            {{DINO, 2}, now},     {{DINO, 0}, now}, {{CROCODILE, 2}, now}, {{DINO, 1}, now},
+            {{CHESTS, 0}, ready}, {{DINO, 2}, now}, {{DINO, 2}, now},      {{DINO, 0}, now},
+            {{CHESTS, 1}, now},   {{DINO, 2}, now}, {{CROCODILE, 2}, now}, {{DINO, 2}, now},
+        };
+        const Vector2Int screen = GetParam();
+        OpenBoard({DINO, 2}, {}, [&] {
+            Screen::Resize(screen.x, screen.y);
+            ProgressManager::SetUnlockedStonesCount(6);
+            std::vector<SavedUnitInfo> saved;
+            for (const auto& [rank, time] : units) {
+                saved.push_back(
+                    {rank.stateIndex, rank.chunkIndex, static_cast<int>(saved.size()), SavedDateTime::From(time)});
+            }
+            ProgressManager::SetSavedUnitsList(saved);
+        });
+        ASSERT_EQ(Board().UnitsInfo().size(), units.size());
+    }
+};
+
+TEST_P(Labels, TheCoinsStayUnderTheProgressBar) {
+    OpenFullBoard();
+    const auto* window = WindowManager::Instance().GetActiveWindow(WindowType::MergeWindow);
+    ASSERT_NE(window, nullptr);
+    float barBottom = std::numeric_limits<float>::infinity();
+    for (const UiRect* rect : window->Owner().Find("Bars/ProgressBar")->GetComponentsInChildren<UiRect>()) {
+        for (const Vector3& corner : rect->WorldCorners()) barBottom = std::min(barBottom, corner.y);
+    }
+    int seen = 0;
+    float highest = -std::numeric_limits<float>::infinity();
+    StepSeconds(4.f);
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        for (IdleRewardNotification* coin : Scenes::FindAll<IdleRewardNotification>()) {
+            ++seen;
+            for (const Vector3& corner : coin->Owner().GetComponent<UiRect>()->WorldCorners()) {
+                highest = std::max(highest, BoardView::ToScreen(corner).y);
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LE(highest, barBottom + 0.5f) << "the top of the highest coin, against the bar's lower edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Labels, testing::Values(Vector2Int(540, 1260), Vector2Int(768, 1024)),
+                         [](const testing::TestParamInfo<Vector2Int>& screen) {
+                             return std::to_string(screen.param.x) + "x" + std::to_string(screen.param.y);
+                         });
+
+}  // namespace game
