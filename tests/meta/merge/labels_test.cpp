@@ -1,4 +1,5 @@
 #include "engine/input/screen.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/ui.h"
 #include "interface/windows/window_manager.h"
 #include "meta/merge/board/board_view.h"
@@ -46,7 +47,83 @@ protected:
         });
         ASSERT_EQ(Board().UnitsInfo().size(), units.size());
     }
+
+    using Objects = std::vector<SceneObject*>;
+
+    static Image Picture(const Objects& hidden) {
+        for (SceneObject* object : hidden) object->SetActive(false);
+        Canvas::UpdateAll();
+        Rendering::DrawFrame();
+        Image picture = Rendering::CaptureScreen();
+        for (SceneObject* object : hidden) object->SetActive(true);
+        return picture;
+    }
+
+    static bool Differs(const Image& a, const Image& b, int x, int y) {
+        const std::uint8_t* p = a.At(x, y);
+        const std::uint8_t* q = b.At(x, y);
+        return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24;
+    }
+
+    struct Overlap {
+        int shared = 0;      // pixels where either would show on its own
+        int backHidden = 0;  // of them, where the picture shows `front` and not `back`
+    };
+
+    static Overlap Cover(const Objects& back, const Objects& front) {
+        Objects both = back;
+        both.insert(both.end(), front.begin(), front.end());
+        // Everything is hidden once before the pictures that are compared: a label is laid out anew when it comes back.
+        const Image none = Picture(both);
+        const Image backAlone = Picture(front);
+        const Image frontAlone = Picture(back);
+        const Image all = Picture({});
+        Overlap overlap;
+        for (int y = 0; y < all.height; ++y) {
+            for (int x = 0; x < all.width; ++x) {
+                if (!Differs(backAlone, none, x, y) || !Differs(frontAlone, none, x, y)) continue;
+                ++overlap.shared;
+                if (!Differs(all, frontAlone, x, y) && Differs(all, backAlone, x, y)) ++overlap.backHidden;
+            }
+        }
+        return overlap;
+    }
+
+    static Objects Plates() {
+        Objects plates;
+        for (const UnitMergeInfo& entry : Board().UnitsInfo()) {
+            for (const char* plate : {"Stars", "Timer", "shell(Clone)/Timer"}) {
+                if (SceneObject* found = entry.unitInfo->Owner().Find(plate); found && found->IsActiveInHierarchy()) {
+                    plates.push_back(found);
+                }
+            }
+        }
+        return plates;
+    }
+
+    static Objects RisingCoins() {
+        Objects coins;
+        for (IdleRewardNotification* coin : Scenes::FindAll<IdleRewardNotification>()) coins.push_back(&coin->Owner());
+        return coins;
+    }
 };
+
+TEST_P(Labels, PlatesStayOverTheCoinsThatRiseAcrossThem) {
+    OpenFullBoard();
+    Overlap total;
+    StepSeconds(4.4f);
+    for (int moment = 0; moment < 12; ++moment) {
+        StepSeconds(0.2f);
+        const Objects coins = RisingCoins();
+        if (coins.empty()) continue;
+        const Overlap overlap = Cover(Plates(), coins);
+        total.shared += overlap.shared;
+        total.backHidden += overlap.backHidden;
+    }
+    EXPECT_GT(total.shared, 2000) << "the coins of a row pass over the plates of the row behind";
+    // What remains are the rims of see-through plates, whose colour the coins behind them change.
+    EXPECT_LT(total.backHidden, total.shared / 10) << "pixels of plates under coins, of " << total.shared;
+}
 
 TEST_P(Labels, TheCoinsStayUnderTheProgressBar) {
     OpenFullBoard();
