@@ -149,6 +149,19 @@ TEST_P(Labels, TheCoinsStayUnderTheProgressBar) {
     EXPECT_LE(highest, barBottom + 0.5f) << "the top of the highest coin, against the bar's lower edge";
 }
 
+TEST_P(Labels, AnEggsTimeLeavesItsStarsBare) {
+    OpenFullBoard();
+    int eggs = 0;
+    for (const UnitMergeInfo& entry : Board().UnitsInfo()) {
+        SceneObject* timer = entry.unitInfo->Owner().Find("shell(Clone)/Timer");
+        if (!timer) continue;
+        ++eggs;
+        SceneObject& stars = *entry.unitInfo->Owner().Find("Stars");
+        EXPECT_EQ(Cover({&stars}, {timer}).shared, 0) << "pixels of an egg's stars under its time";
+    }
+    EXPECT_EQ(eggs, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Labels, testing::Values(Vector2Int(540, 1260), Vector2Int(768, 1024)),
                          [](const testing::TestParamInfo<Vector2Int>& screen) {
                              return std::to_string(screen.param.x) + "x" + std::to_string(screen.param.y);
