@@ -78,6 +78,22 @@ std::string ApplyStyle(std::string_view plain, const NumberStyle& style) {
                        decimals.empty() ? "" : ".", decimals, style.suffix);
 }
 
+// A float holds 7 decimal digits for sure and a double 15; the shortest exact text of a computed value shows the digits
+// beyond them (20 × 2.1999998 is 43.999996), so the text without a mask keeps no more than these.
+template <class Number>
+constexpr int SIGNIFICANT_DIGITS = std::is_same_v<Number, float> ? 7 : 15;
+
+// The decimals that keep `plain` within `significant` digits. Whole digits are never given up, so a large whole number
+// keeps all of its digits and needs no exponent.
+int DecimalsWithin(std::string_view plain, int significant) {
+    const size_t found = plain.find_first_of("123456789");
+    if (found == std::string_view::npos) return 0;
+    const auto point = static_cast<int>(std::min(plain.find('.'), plain.size()));
+    const auto first = static_cast<int>(found);
+    const int wholeDigits = first < point ? point - first : point - first + 1;  // 0.05 has -1
+    return std::max(significant - wholeDigits, 0);
+}
+
 template <class Number>
 std::string FormatAnyNumber(Number value, std::string_view mask) {
     char buffer[400];
@@ -89,8 +105,11 @@ std::string FormatAnyNumber(Number value, std::string_view mask) {
         end = std::to_chars(buffer, std::end(buffer), value).ptr;
     }
     const std::string_view plain(buffer, end);
-    const std::optional<NumberStyle> style = ParseNumberMask(mask);
-    return style ? ApplyStyle(plain, *style) : std::string(plain);
+    if (const std::optional<NumberStyle> style = ParseNumberMask(mask)) return ApplyStyle(plain, *style);
+    if constexpr (std::is_floating_point_v<Number>) {
+        return ApplyStyle(plain, {.maxDecimals = DecimalsWithin(plain, SIGNIFICANT_DIGITS<Number>)});
+    }
+    return std::string(plain);
 }
 
 // `field` is what stands between the braces.

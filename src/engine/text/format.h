@@ -13,8 +13,9 @@ namespace engine {
 
 using FormatArgument = std::variant<int64_t, float, double, std::string_view>;
 
-// Masks: "" (the shortest form), "D2" (padded integer), "F2" (fixed), "N0" (fixed with thousands), and pictures of
-// 0, #, a point and a comma such as "00", "0.##" or "#,##0". Halves round away from zero.
+// Masks: "" (at most 7 significant digits for a float and 15 for a double, no trailing zeros, and all the whole digits
+// of a large number rather than an exponent), "D2" (padded integer), "F2" (fixed), "N0" (fixed with thousands), and
+// pictures of 0, #, a point and a comma such as "00", "0.##" or "#,##0". Halves round away from zero.
 std::string FormatNumber(double value, std::string_view mask = {});
 std::string FormatNumber(float value, std::string_view mask = {});
 

@@ -42,6 +42,22 @@ TEST(Numbers, FormatIsTolerant) {
     EXPECT_EQ(Format("{1} {x} %s {{0}} {0} {", 0.1f), "{1} {x} %s {0} 0.1 {");
 }
 
+// A computed reward such as 20 × 2.1999998 must read as a person would write it.
+TEST(Numbers, TextWithoutAMaskKeepsTheDigitsThatTheTypeHolds) {
+    const std::pair<float, std::string_view> floats[] = {
+        {43.999996f, "44"},      {-43.999996f, "-44"},     {12.25f, "12.25"},    {56.299995f, "56.3"},
+        {0.1f, "0.1"},           {1.2345678f, "1.234568"}, {1e-7f, "0.0000001"}, {1234567.f, "1234567"},
+        {1234567.5f, "1234568"}, {12345678.f, "12345678"}, {0.f, "0"},           {0.00123456789f, "0.001234568"}};
+    for (const auto& [value, text] : floats) EXPECT_EQ(FormatNumber(value), text) << value;
+
+    const std::pair<double, std::string_view> doubles[] = {
+        {0.1 + 0.2, "0.3"},       {43.999996f, "43.9999961853027"},   {2.675, "2.675"},
+        {-0.000015, "-0.000015"}, {1e15 + 0.125, "1000000000000000"}, {123456789012.5, "123456789012.5"}};
+    for (const auto& [value, text] : doubles) EXPECT_EQ(FormatNumber(value), text) << value;
+
+    EXPECT_EQ(Format("+{0} of {1}", 20.f * 2.1999998f, 12345678), "+44 of 12345678");
+}
+
 TEST(Numbers, DatesKeepTheirStoredForm) {
     const DateTime date = DateTime::FromParts({.year = 2020}, DateTime::Kind::Utc);
     EXPECT_EQ(date.ticks, 637134336000000000);
