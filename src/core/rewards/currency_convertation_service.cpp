@@ -30,24 +30,24 @@ std::string CurrencyConvertationService::Format(float count, std::string_view le
     return FormatNumber(std::floor(count * 10.f) / 10.f, "#.#").append(letter);
 }
 
-const std::vector<float>& CurrencyConvertationService::RestartRewardCoefficients() {
-    static const std::vector<float> NO_TABLE;
+const std::vector<double>& CurrencyConvertationService::RestartRewardCoefficients() {
+    static const std::vector<double> NO_TABLE;
     std::optional<RewardCoefficients>& table = *rewardCoefficients;
     if (!table)
         table = JsonHelper::GetFromJson<RewardCoefficients>(AbTestController::RestartRestartRewardCoefficients());
     return table ? table->rewardCoefficients : NO_TABLE;
 }
 
-float CurrencyConvertationService::GerRewardCoefficient() {
+double CurrencyConvertationService::RewardFactor() {
     const int restarts = ProgressManager::GameRestartCount();
-    if (restarts == 0) return 1.f;
-    const std::vector<float>& table = RestartRewardCoefficients();
-    if (table.empty()) return 1.f;
+    if (restarts == 0) return 1.0;
+    const std::vector<double>& table = RestartRewardCoefficients();
+    if (table.empty()) return 1.0;
 
     const int listed = std::min(restarts, static_cast<int>(table.size()));
-    float factor = 1.f;
-    for (int i = 0; i < listed; ++i) factor += table[i] - 1.f;
-    return factor + static_cast<float>(restarts - listed) * (table.back() - 1.f);
+    double factor = 1.0;
+    for (int i = 0; i < listed; ++i) factor += table[i] - 1.0;
+    return factor + (restarts - listed) * (table.back() - 1.0);
 }
 
 }  // namespace game

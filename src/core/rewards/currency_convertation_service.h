@@ -4,9 +4,10 @@
 
 namespace game {
 
-// The remote table of how much each restart of the meta-game adds to rewards.
+// The remote table of how much each restart of the meta-game adds to rewards. Its decimals stay doubles: as floats,
+// seven restarts of 20 coins at 1.5, 1.4 and 1.3 would pay 67.99999 rather than 68.
 struct RewardCoefficients {
-    std::vector<float> rewardCoefficients;
+    std::vector<double> rewardCoefficients;
 
     RECORD(rewardCoefficients);
 };
@@ -22,12 +23,15 @@ public:
     static std::string Format(float count, std::string_view letter);
 
     // Empty until a readable table has arrived, which is then kept for the run.
-    static const std::vector<float>& RestartRewardCoefficients();
+    static const std::vector<double>& RestartRewardCoefficients();
     // 1, plus what each restart so far adds. The table's last entry serves for all later restarts.
-    static float GerRewardCoefficient();
-    static float GetIncreasedReward(float reward) { return reward * GerRewardCoefficient(); }
+    static float GerRewardCoefficient() { return static_cast<float>(RewardFactor()); }
+    // Rounded to a float once, so that a whole reward raised by a factor such as 3.4 stays whole.
+    static float GetIncreasedReward(float reward) { return static_cast<float>(reward * RewardFactor()); }
 
 private:
+    static double RewardFactor();
+
     static inline Global<std::optional<RewardCoefficients>> rewardCoefficients;
 };
 

@@ -22,10 +22,10 @@ void RestartWindow::OnCreate() {
 }
 
 int RestartWindow::NextBonusPercent() {
-    const std::vector<float>& coefficients = CurrencyConvertationService::RestartRewardCoefficients();
+    const std::vector<double>& coefficients = CurrencyConvertationService::RestartRewardCoefficients();
     if (coefficients.empty()) return DEFAULT_BONUS_PERCENT;
     const size_t next = std::min<size_t>(ProgressManager::GameRestartCount(), coefficients.size() - 1);
-    return RoundToInt((coefficients[next] - 1.f) * 100.f);
+    return RoundToInt(static_cast<float>((coefficients[next] - 1.0) * 100.0));
 }
 
 bool RestartWindow::IsSuperCreatureLeft() {
