@@ -2,6 +2,7 @@
 #include "game_support/meta_test.h"
 #include "harness/bot/bot.h"
 #include "harness/drive/object_report.h"
+#include "journeys/binary_tails.h"
 #include "meta/chestroom/chest.h"
 #include "meta/chestroom/chest_room_controller.h"
 #include "meta/merge/units/merge_chest.h"
@@ -12,14 +13,15 @@ namespace game {
 // What is found in a shipped level, followed by touches alone to where it pays.
 class Treasure : public MetaTest {
 protected:
-    void StartInTheKelpForest(int dna = 0) {
-        Launch("SampleScene", [dna] {
+    void StartInTheKelpForest(int dna = 0, int restarts = 0) {
+        Launch("SampleScene", [dna, restarts] {
             ProgressManager::SetCanShowIntroScreen(false);
             ProgressManager::SetCanShowDnaScene(false);
             ProgressManager::SetTutorialSteps(3);
             ProgressManager::SetEvolutionStateInBranch(Fish);
             ProgressManager::SetChunkIndexInBranchesLogic(1);
             ProgressManager::AddDnk(dna);
+            ProgressManager::SetGameRestartCount(restarts);
         });
         ASSERT_TRUE(Await(WindowType::GameScreen));
     }
@@ -56,6 +58,7 @@ protected:
         TapOn(*Scenes::FindFirst<game::Chest>());
         StepSeconds(6.f);
         EXPECT_GT(Wealth(), before);
+        EXPECT_THAT(BinaryTailsOnScreen(), testing::IsEmpty());
         Tap("Leave");
     }
 
@@ -73,6 +76,14 @@ TEST_F(Treasure, AKeyLeadsThroughTheChestRoomToTheBoardOnceInAState) {
     ASSERT_TRUE(Await(WindowType::GameScreen));
     EXPECT_EQ(Drive("state")["level"]["chunk"], 1);
     EXPECT_EQ(Scenes::FindFirst<ChestKey>(), nullptr);
+}
+
+TEST_F(Treasure, TheRoomPaysWholeCoinsAfterRestarts) {
+    StartInTheKelpForest(/*dna=*/0, /*restarts=*/7);
+    ProgressManager::SetCoinsCount(1234.567f);
+    ASSERT_NO_FATAL_FAILURE(TakeAKeyThroughTheChestRoom());
+    ASSERT_TRUE(Await(WindowType::MergeWindow));
+    EXPECT_THAT(BinaryTailsOnScreen(), testing::IsEmpty());
 }
 
 TEST_F(Treasure, AKeyIsKeptThroughADeath) {
