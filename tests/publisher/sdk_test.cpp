@@ -47,10 +47,9 @@ TEST_F(PublisherSdk, ReplacesTheConfigurationWholeAndKeepsItWhenTheNewOneIsBad) 
         QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(WriteFile("new.json", text));
     };
 
-    for (const char* bad : {"", "[1]", R"({"runtime": )", R"({"game_settings": {"are_eggs_enabled": "no"}})"})
-        deliver(bad);
+    for (const char* bad : {"", "[1]", R"({"runtime": )"}) deliver(bad);
     QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(TemporaryFolder() / "missing.json");
-    EXPECT_THAT(TakeEvents("qk_vireo_exception"), SizeIs(5));
+    EXPECT_THAT(TakeEvents("qk_vireo_exception"), SizeIs(4));
     EXPECT_EQ(QuorKit::gameConfig().are_eggs_enabled, 1);
 
     deliver(R"({"runtime": {"segment": 4}, "ads_settings": null, "game_settings": null})");
@@ -58,6 +57,39 @@ TEST_F(PublisherSdk, ReplacesTheConfigurationWholeAndKeepsItWhenTheNewOneIsBad) 
     EXPECT_EQ(QuorKit::gameConfig().are_eggs_enabled, 0);
     EXPECT_EQ(QuorKit::remoteConfig().ads_settings.cross_refresh_timeout, 15);
     EXPECT_EQ(QuorKitController::QuorKitVersion(), std::string(Application::Version()) + ".4");
+}
+
+TEST_F(PublisherSdk, AValueOfTheWrongTypeKeepsItsDefaultAndTheOthersApply) {
+    struct Case {
+        const char* what;
+        Json wrong;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"a text for a switch", {{"game_settings", {{"is_infinite_game", "1"}}}}, "game_settings.is_infinite_game"},
+        {"a fraction for a whole number",
+         {{"game_settings", {{"mission_dna_reward", 1.5}}}},
+         "game_settings.mission_dna_reward"},
+        {"a number for a table", {{"game_settings", {{"spawn_settings", 5}}}}, "game_settings.spawn_settings"},
+        {"a list for a record", {{"ads_settings", Json::array()}}, "ads_settings"},
+    };
+    Launch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json config = {{"runtime", {{"segment", 4}}}, {"game_settings", {{"are_eggs_enabled", 1}, {"egg_info", "{}"}}}};
+        config.merge_patch(c.wrong);
+        QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(WriteFile("new.json", config.dump()));
+
+        const RemoteConfig& installed = QuorKit::remoteConfig();
+        EXPECT_EQ(installed.runtime.segment, 4);
+        EXPECT_EQ(installed.game_settings.are_eggs_enabled, 1);
+        EXPECT_EQ(installed.game_settings.egg_info, "{}");
+        EXPECT_EQ(installed.game_settings.is_infinite_game, 0);
+        EXPECT_EQ(installed.game_settings.mission_dna_reward, 0);
+        EXPECT_EQ(installed.game_settings.spawn_settings, "");
+        EXPECT_EQ(installed.ads_settings.cross_refresh_timeout, 15);
+        EXPECT_THAT(TakeEvents("qk_vireo_exception"), ElementsAre(HasSubstr(std::string(c.key) + ": expected")));
+    }
 }
 
 TEST_F(PublisherSdk, FetchesAndCachesTheConfigurationAndTheTimeFromARealServer) {

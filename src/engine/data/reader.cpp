@@ -67,8 +67,11 @@ std::string Reader::Place() const {
 }
 
 void Reader::Fault(std::string_view message) const {
-    ++context->faultCount;
-    if (context->isAuthored) Faults(Where()).Add(message);
+    if (context->isAuthored) {
+        Faults(Where()).Add(message);
+    } else {
+        context->unloggedFaults.push_back(fmt::format("{}: {}", Place(), message));
+    }
 }
 
 std::string Reader::Where() const {

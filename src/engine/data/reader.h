@@ -14,9 +14,9 @@ class SceneObject;
 struct ReadContext {
     // Shipped content is strict: unknown keys are faults, and faults are logged. Stored and remote data is not.
     bool isAuthored = true;
-    std::string origin;            // the file and the place in it, for messages
-    SceneObject* scope = nullptr;  // where references to objects are looked up from
-    int faultCount = 0;
+    std::string origin;                       // the file and the place in it, for messages
+    SceneObject* scope = nullptr;             // where references to objects are looked up from
+    std::vector<std::string> unloggedFaults;  // those of data that is not authored, each after its place
 };
 
 // A position in a JSON document. It knows the way there, so that a fault can say where it is.

@@ -255,12 +255,12 @@ void detail::ReadEntries(const Reader& reader, bool hasNumberKeys, const EntryRe
     }
 }
 
-bool detail::ReadStored(std::string_view text, void* value, const ValueType& type) {
+std::optional<std::vector<std::string>> detail::ReadStored(std::string_view text, void* value, const ValueType& type) {
     Json json;
-    if (!ParseJson(text, json)) return false;
+    if (!ParseJson(text, json)) return std::nullopt;
     ReadContext context{.isAuthored = false};
     type.read(value, Reader(json, context));
-    return context.faultCount == 0;
+    return std::move(context.unloggedFaults);
 }
 
 std::string detail::WriteStored(const void* value, const ValueType& type) {

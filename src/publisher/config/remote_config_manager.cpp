@@ -68,14 +68,22 @@ Routine RemoteConfigManager::RequestRemoteConfigUpdate() {
     }
 }
 
+// A value of the wrong type keeps its default and costs no other value; all such values are reported together.
 bool RemoteConfigManager::Install(std::string_view json, std::string_view source) {
-    std::optional<RemoteConfig> parsed = FromJson<RemoteConfig>(json);
-    if (!parsed) {
+    RemoteConfig parsed;
+    const std::optional<std::vector<std::string>> misfits = FromJsonLeniently(json, parsed);
+    if (!misfits) {
         QKUtils::HandleError(fmt::format("{} {} data size: {},  json: {}, message: not a configuration", Tag, source,
                                          json.size(), Quoted(json)));
         return false;
     }
-    config = std::move(*parsed);
+    config = std::move(parsed);
+    if (!misfits->empty()) {
+        std::string message = fmt::format("{} {} kept the defaults of values of the wrong type:", Tag, source);
+        for (const std::string& misfit : *misfits) message += " " + misfit + ";";
+        message.pop_back();
+        QKUtils::HandleError(message);
+    }
     if (config.runtime.debug >= 1) QuorKitDebug::SetLogsEnabled(true);
     if (std::exchange(initialized, true)) QuorKitConfig::remoteConfigUpdated.Raise();
     return true;

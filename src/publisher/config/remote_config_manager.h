@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Keeps the current remote configuration. Each one that arrives replaces the last, whole and in place; one that cannot
-// be read is reported and changes nothing.
+// Keeps the current remote configuration. Each one that arrives replaces the last, whole and in place; one that is not
+// JSON is reported and changes nothing.
 class RemoteConfigManager {
 public:
     static constexpr std::string_view Tag = "[RemoteConfigManager]";

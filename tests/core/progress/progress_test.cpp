@@ -138,4 +138,24 @@ TEST_F(RemoteTables, WithoutPricesAWinPaysOneCoinAndAFlagOfTwoIsOff) {
     EXPECT_EQ(AnalyticsManager::GetMoneyPercent(50.f), 0);
 }
 
+TEST_F(RemoteTables, AValueOfTheWrongTypeCostsNoOtherValueAndIsReportedOnce) {
+    Configure(
+        "evolution_reward",
+        R"({"evolutionPrices": {"Bacteria": {"evolutionStatePrices": {"0": {"price": 200, "levelReward": 50}}}}})");
+    Configure("is_infinite_game", "0");
+    Configure("mission_dna_reward", 1.5);
+    Configure("spawn_settings", 5);
+    OpenLevel();
+    EndedLevelInfo ended;
+    LevelManager::OnLevelEnded.Add(this, [&](const EndedLevelInfo& info) { ended = info; });
+    WinLevel();
+    EXPECT_EQ(ended.coinsCount, 50.f);
+    EXPECT_TRUE(AbTestController::IsDnkLogicActive());
+    EXPECT_GT(ProgressManager::DnkCount(), 0);
+    EXPECT_THAT(NativeCalls("qk_vireo_exception"),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("game_settings.is_infinite_game"),
+                                                    testing::HasSubstr("game_settings.mission_dna_reward"),
+                                                    testing::HasSubstr("game_settings.spawn_settings"))));
+}
+
 }  // namespace game

@@ -195,7 +195,7 @@ TEST_F(BadRemoteConfig, OfTheAdsAndTheSdkLeavesTheGamePlayable) {
     });
 }
 
-// A key of the wrong type has the whole configuration refused, which leaves the game as an empty one does.
+// A key of the wrong type keeps its default; a text that is not JSON leaves the game as an empty configuration does.
 TEST_F(BadRemoteConfig, AsAWholeLeavesTheGamePlayable) {
     ExpectPlayable({SaveOfNewcomer(), "{}"}, "empty");
     ExpectPlayable({SaveOfVeteran(), "<html>503</html>"}, "no JSON");
