@@ -60,12 +60,22 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+// The one table of a save, as SQLite keeps its definition.
+constexpr std::string_view SAVED_TABLE = "saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 Store::Values ReadSavedValues(sqlite3* database) {
     SqlStatement check(database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.TextAt(0) != "ok") throw SqlFailure{SQLITE_CORRUPT};
 
+    // The writes below keep up that one table and nothing else. A file that holds anything else (other columns, a
+    // view, a trigger, an index) can be read but perhaps never written, and so counts as damaged.
+    SqlStatement schema(database, "SELECT type, name, sql FROM sqlite_schema");
+    if (!schema.Step()) return {};
+    const bool isTheTable = schema.TextAt(0) == "table" && schema.TextAt(1) == "saved" &&
+                            schema.TextAt(2) == fmt::format("CREATE TABLE {}", SAVED_TABLE);
+    if (!isTheTable || schema.Step()) throw SqlFailure{SQLITE_CORRUPT};
+
     Store::Values values;
-    if (!SqlStatement(database, "SELECT 1 FROM sqlite_schema").Step()) return values;
     SqlStatement rows(database, "SELECT key, value FROM saved");
     while (rows.Step()) values.emplace(rows.TextAt(0), rows.ValueAt(1));
     return values;
@@ -73,7 +83,7 @@ Store::Values ReadSavedValues(sqlite3* database) {
 
 void WriteSavedValues(sqlite3* database, const StoreChanges& changes) {
     SqlStatement(database, "BEGIN IMMEDIATE").Step();
-    SqlStatement(database, "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID").Step();
+    SqlStatement(database, fmt::format("CREATE TABLE IF NOT EXISTS {}", SAVED_TABLE).c_str()).Step();
     SqlStatement put(database, "INSERT OR REPLACE INTO saved VALUES (?1, ?2)");
     SqlStatement drop(database, "DELETE FROM saved WHERE key = ?1");
     for (const auto& [key, value] : changes) {

@@ -20,7 +20,8 @@ public:
 
     explicit SaveDatabase(std::filesystem::path file) : file(std::move(file)) {}
 
-    // A file that does not exist yet reads as empty. `values` is filled only when all of the file could be read.
+    // A file that does not exist yet reads as empty. `values` is filled only when all of the file could be read. A
+    // file that holds anything other than the one table that Write keeps is damaged, as Write might never succeed.
     ReadResult Read(Store::Values& values);
     // Moves the file to a name that no other has, and gives that name.
     std::optional<std::filesystem::path> SetAside();

@@ -12,7 +12,8 @@ namespace engine {
 
 // Something about the save that the player should be told. The game goes on in either case.
 enum class StoreTrouble {
-    SaveDamaged,  // The save could not be read. It was set aside, and the store started empty.
+    // The save was unreadable, or of a shape that cannot be written. It was set aside, and the store started empty.
+    SaveDamaged,
     CannotWrite,  // The disk is full or read-only. The last good save stays whole, and writing is tried again.
 };
 

@@ -12,6 +12,7 @@
 #include "engine/storage/folder_lock.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/misshapen_saves.h"
 
 namespace engine {
 namespace {
@@ -160,6 +161,28 @@ TEST_F(SavedStore, SetsEachDamagedSaveAside) {
     Store::SetInt("coins", 4);
     Reopen();
     EXPECT_EQ(Store::All(), (Store::Values{{"coins", 4}}));
+}
+
+TEST_F(SavedStore, SetsAsideASaveOfAShapeThatItCannotWriteAndKeepsTheNewOne) {
+    const std::filesystem::path save = TemporaryFolder() / "save.db";
+    int damagedCount = 0;
+    for (const MisshapenSave& misshapen : MISSHAPEN_SAVES) {
+        SCOPED_TRACE(misshapen.what);
+        Store::Close();
+        WriteMisshapenSave(save, misshapen);
+        troubles.clear();
+        Reopen();
+        Step(2);
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::SaveDamaged));
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", save.string(), ++damagedCount)));
+        EXPECT_EQ(Store::All(), Store::Values());
+
+        Store::SetInt("last_completed_level", 1);
+        Reopen();
+        Step(2);
+        EXPECT_EQ(Store::All(), (Store::Values{{"last_completed_level", 1}}));
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::SaveDamaged));
+    }
 }
 
 TEST_F(SavedStore, RefusesAFolderThatAnotherCopyHas) {

@@ -5,6 +5,7 @@
 #include "engine/storage/folder_lock.h"
 #include "journeys/trials/trial_test.h"
 #include "support/full_disk.h"
+#include "support/misshapen_saves.h"
 
 namespace game {
 
@@ -27,6 +28,27 @@ TEST_F(Surroundings, OnAFullDiskTheGameGoesOnAndTheLastSaveStaysWhole) {
     EXPECT_EQ(notices, 1);
     Launch();
     EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
+}
+
+TEST_F(Surroundings, ASaveOfAnotherShapeIsSetAsideForANewOneThatKeepsTheProgress) {
+    for (const MisshapenSave& save : MISSHAPEN_SAVES) {
+        SCOPED_TRACE(save.what);
+        Store::Close();
+        WriteMisshapenSave(TemporaryFolder() / "data" / "save.db", save);
+        std::vector<StoreTrouble> troubles;
+        const auto noteTroubles = [&] {
+            Store::OnTrouble().Add(
+                this, [&troubles](StoreTrouble trouble, const std::string&) { troubles.push_back(trouble); });
+        };
+        Launch({}, noteTroubles);
+        EXPECT_THAT(troubles, testing::ElementsAre(StoreTrouble::SaveDamaged));
+        EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 0);
+        ASSERT_TRUE(CanPlayOn());
+
+        Launch({}, noteTroubles);
+        EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
+        EXPECT_THAT(troubles, testing::ElementsAre(StoreTrouble::SaveDamaged));
+    }
 }
 
 TEST_F(Surroundings, TheClockMayJumpBothWaysInPlayAndBetweenRuns) {
