@@ -11,7 +11,7 @@ namespace engine {
 
 EngineTest::EngineTest() : contentFolders(Application::ShippedContentFolders()) {
     Log::OnMessage.Add(this, [this](LogLevel level, const std::string& message) {
-        if (level == LogLevel::Error) errors.push_back(message);
+        if (IsError(level)) errors.push_back(message);
     });
     StartEngine({});
 }

@@ -39,13 +39,13 @@ void RaiseMessage(LogLevel level, const std::string& message) {
 Event<LogLevel, const std::string&> Log::OnMessage;
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (level == LogLevel::Error) {
+    if (IsError(level)) {
         ++logState->errorCount;
     } else if (!IsEnabled()) {
         return;
     }
     if (level != LogLevel::Info && logState->isPrinting) {
-        std::fputs(fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "warning", message).c_str(), stderr);
+        std::fputs(fmt::format("{}: {}\n", IsError(level) ? "error" : "warning", message).c_str(), stderr);
     }
     if (std::this_thread::get_id() == mainThread) return RaiseMessage(level, std::string(message));
 
@@ -83,9 +83,9 @@ void ReportCurrentException() {
         throw;
     } catch (const ReportedError&) {
     } catch (const std::exception& error) {
-        Log::Error("uncaught exception: {}", error.what());
+        Log::Write(LogLevel::Exception, fmt::format("uncaught exception: {}", error.what()));
     } catch (...) {
-        Log::Error("uncaught exception of an unknown type");
+        Log::Write(LogLevel::Exception, "uncaught exception of an unknown type");
     }
 }
 

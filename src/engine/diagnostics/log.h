@@ -12,7 +12,12 @@ namespace engine {
 template <class... Args>
 class Event;
 
-enum class LogLevel { Info, Warning, Error };
+// An exception is an error that escaped a call into gameplay; it is marked apart so that a reader can tell the two.
+enum class LogLevel { Info, Warning, Error, Exception };
+
+constexpr bool IsError(LogLevel level) {
+    return level == LogLevel::Error || level == LogLevel::Exception;
+}
 
 // Messages for developers, on standard error. Any thread may write.
 //

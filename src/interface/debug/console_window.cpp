@@ -13,7 +13,8 @@ Color SeverityColor(LogLevel type) {
     switch (type) {
         case LogLevel::Info: return {0.f, 0.f, 1.f};
         case LogLevel::Warning: return {1.f, 235.f / 255.f, 4.f / 255.f};
-        case LogLevel::Error: return {1.f, 0.f, 0.f};
+        case LogLevel::Exception: return {1.f, 0.f, 0.f};
+        case LogLevel::Error: break;
     }
     return WHITE;
 }

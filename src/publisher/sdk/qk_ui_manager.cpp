@@ -43,7 +43,7 @@ void QKUiManager::OnDisable() {
 }
 
 void QKUiManager::Log_OnMessage(LogLevel level, const std::string& message) {
-    if (level != LogLevel::Error || Scenes::IsTearingDown() || Clock::Monotonic() < nextReportTime) return;
+    if (!IsError(level) || Scenes::IsTearingDown() || Clock::Monotonic() < nextReportTime) return;
     nextReportTime = Clock::Monotonic() + SECONDS_BETWEEN_REPORTS;
     std::string where = Scenes::Active().Name();
     if (!exceptionContext.empty()) where += ", VireoExceptionContext: " + exceptionContext;

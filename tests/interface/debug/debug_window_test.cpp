@@ -113,4 +113,32 @@ TEST_F(DebugScreens, TheConsoleMergesRepeatsAndKeepsTheLatest) {
     EXPECT_THAT(console.Logs(), testing::IsEmpty());
 }
 
+// The dot beside a row tells its severity; an exception that escaped gameplay stands out from a logged error.
+TEST_F(DebugScreens, TheConsoleColoursEachRowBySeverity) {
+    Open("SampleScene");
+    Log::SetEnabled(true);
+    QKRConsole::Instance().ClearLogs();
+    Log::Info("an info");
+    Log::Warning("a warning");
+    Log::Error("an error");
+    Control<Button>("addCoinsButton").OnClick.Add(this, [] { throw std::runtime_error("a broken handler"); });
+    Drive("tap AddCoins");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("an error", "uncaught exception: a broken handler"));
+
+    Drive("tap Console");
+    const struct {
+        const char* message;
+        Color dot;
+    } rows[] = {{"an info", {0.f, 0.f, 1.f}},
+                {"a warning", {1.f, 235.f / 255.f, 4.f / 255.f}},
+                {"an error", WHITE},
+                {"uncaught exception: a broken handler", {1.f, 0.f, 0.f}}};
+    const auto items = Scenes::FindAll<ConsoleItem>();
+    ASSERT_EQ(items.size(), std::size(rows));
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(harness::Peek<Handle<Label>>(*items[i], "messageText")->Text(), rows[i].message);
+        EXPECT_EQ(harness::Peek<Handle<UiImage>>(*items[i], "roundImage")->GetColor(), rows[i].dot) << rows[i].message;
+    }
+}
+
 }  // namespace game

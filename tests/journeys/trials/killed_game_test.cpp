@@ -69,7 +69,7 @@ protected:
     [[noreturn]] void PlayUntilKilled(FrameEnds& ends) {
         Application::Start({.dataFolder = TemporaryFolder(), .seed = dice.Next()});
         Log::OnMessage.Add(this, [](LogLevel level, const std::string&) {
-            if (level == LogLevel::Error) _exit(EXIT_FAILURE);
+            if (IsError(level)) _exit(EXIT_FAILURE);
         });
         ends.Note();
         harness::FrameMeter::OnFrameEnded.Add(this, [&ends] { ends.Note(); });

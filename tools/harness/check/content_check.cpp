@@ -38,7 +38,7 @@ public:
 
 private:
     void Log_OnMessage(LogLevel level, const std::string& message) {
-        if (level == LogLevel::Error && seenFaults.insert(message).second) report.faults.push_back(message);
+        if (IsError(level) && seenFaults.insert(message).second) report.faults.push_back(message);
     }
 
     void CheckFile(const ResourceFile& file) {
