@@ -1,5 +1,6 @@
 #include "game_support/game_test.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/input/input.h"
@@ -48,6 +49,12 @@ Json GameTest::Drive(const std::string& command) {
     Json answer = driver.Execute(command);
     EXPECT_FALSE(answer.contains("error")) << command << ": " << answer.dump();
     return answer;
+}
+
+bool GameTest::CanTap(std::string_view button) {
+    const Json buttons = Drive("buttons")["objects"];
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [button](const Json& found) { return found["path"].get<std::string>().ends_with(button); });
 }
 
 bool GameTest::IsOpen(WindowType window) {

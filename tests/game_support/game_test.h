@@ -23,6 +23,8 @@ protected:
 
     // A command of `workbench drive`, which must succeed.
     Json Drive(const std::string& command);
+    // Whether a tap would reach a button whose path ends so.
+    bool CanTap(std::string_view button);
     static bool IsOpen(WindowType window);
     // Steps until the window is open and can be touched; false when it never is.
     bool Await(WindowType window, float seconds = 10.f);

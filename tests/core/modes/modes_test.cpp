@@ -114,6 +114,21 @@ TEST_F(InfiniteMode, LetsGoOfTheStickForItsTutorialOncePerInstall) {
     }
 }
 
+// The tutorial's dimmer takes every touch until the finish button is pressed, so the button comes with the tutorial
+// even while the first reward is still to come.
+TEST_F(InfiniteMode, ItsTutorialBringsTheFinishButtonBeforeTheFirstReward) {
+    Open(R"({"rewardInfos": [{"eatenCreaturesMultiplier": 3, "rewardType": 15, "rewardValue": 1}]})");
+    Eat(9);
+    StepSeconds(1.f);
+    EXPECT_FALSE(CanTap("Finish"));
+    Eat(1);
+    StepSeconds(1.f);
+    ASSERT_TRUE(CanTap("Finish"));
+    Drive("tap Finish");
+    EXPECT_TRUE(Await(WindowType::WinScreen));
+    EXPECT_EQ(ProgressManager::CoinsCount(), 0.f);
+}
+
 TEST_F(InfiniteMode, WithoutAUsableTablePaysNothingAndCanStillBeFinished) {
     for (
         const char* table :

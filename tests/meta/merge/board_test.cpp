@@ -84,12 +84,6 @@ void BoardTest::Tap(const std::string& button) {
     EXPECT_TRUE(StepUntil([] { return !TouchManager::IsInputLocked(); }));
 }
 
-bool BoardTest::CanTap(std::string_view button) {
-    const Json buttons = Drive("buttons")["objects"];
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [button](const Json& found) { return found["path"].get<std::string>().ends_with(button); });
-}
-
 bool BoardTest::Shows(std::string_view text) {
     const Json labels = Drive("texts")["objects"];
     return std::any_of(labels.begin(), labels.end(),

@@ -38,7 +38,6 @@ protected:
     void DragToTrash(int slot);
     // Taps a button, and waits for any ad and for all that locks the input.
     void Tap(const std::string& button);
-    bool CanTap(std::string_view button);
     bool Shows(std::string_view text);
 };
 

@@ -79,7 +79,8 @@ void InfiniteGameUi::ShowFinishButton() {
     if (!finishButton->IsShow()) finishButton->Show();
 }
 
-// The tutorial points at the button, even where the first reward is still to come.
+// The tutorial's dimmer takes every touch until the finish button is pressed, so the button comes with the
+// tutorial, even where the first reward is still to come.
 void InfiniteGameUi::System_OnNeedShowFinishTutorial() {
     ShowFinishButton();
     infiniteGameFinishButtonTutorial->StartTutorial();
