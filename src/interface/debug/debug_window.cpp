@@ -38,6 +38,8 @@ void DebugWindow::Hide(Action onComplete, bool isNeedDestroy) {
     OnDebugWindowClosed.Raise(creaturesCountForEaten);
 }
 
+// Enters the room with a key of its own: hiding the game window alone would leave the level without its stick
+// until some room is left.
 void DebugWindow::ShowChestRoom() {
     isNeedOpenMenuScreen = false;
     Hide();

@@ -1,10 +1,13 @@
 #include "core/progress/progress_manager.h"
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game_support/game_test.h"
 #include "harness/bot/peek.h"
 #include "interface/debug/console_window.h"
 #include "interface/windows/window_manager.h"
+#include "meta/chestroom/chest.h"
 #include "meta/chestroom/chest_room_controller.h"
 #include "meta/evolution/states/evolution_state_manager.h"
 #include "meta/merge/board/saved_unit_info.h"
@@ -61,12 +64,24 @@ TEST_F(DebugScreens, JumpToAnyLevelOfTheBranch) {
     EXPECT_TRUE(EvolutionStateManager::Instance().IsEvolutionStateCompleted(EvolutionState::Bacteria));
 }
 
-TEST_F(DebugScreens, OpenTheChestRoom) {
+// The button enters the room with a key of its own; the level's game window, hidden meanwhile, comes back once the
+// room is left, so that the level can be played on.
+TEST_F(DebugScreens, OpenTheChestRoomAndComeBackToTheLevel) {
     Open("SampleScene");
     Drive("tap ChestRoom");
-    EXPECT_TRUE(Await(WindowType::ChestScreen));
+    ASSERT_TRUE(Await(WindowType::ChestScreen));
     EXPECT_EQ(ChestRoomController::Instance().KeysCount(), 1);
-    EXPECT_FALSE(WindowManager::Instance().IsWindowActive(WindowType::GameScreen));
+    EXPECT_FALSE(IsOpen(WindowType::GameScreen));
+
+    StepSeconds(1.f);
+    Input::PostPointerDown(
+        Vector2(Camera::Main()->WorldToScreenPoint(Scenes::FindFirst<Chest>()->Owner().Position() + UP * 0.6f)));
+    Step();
+    Input::PostPointerUp();
+    ASSERT_TRUE(StepUntil([this] { return CanTap("Leave"); }));
+    Drive("tap Leave");
+    EXPECT_TRUE(Await(WindowType::GameScreen));
+    EXPECT_FALSE(IsOpen(WindowType::ChestScreen));
 }
 
 // The intro's and the DNA scene's debug window is the level's, but only the level scene has a chest room.
