@@ -45,6 +45,10 @@ void GameTest::Launch(std::string_view scene, const Action& prepare) {
     Step(2);
 }
 
+void GameTest::Launch(const harness::RoadLevel& level) {
+    Launch("SampleScene", [&level] { level.SaveProgress(); });
+}
+
 Json GameTest::Drive(const std::string& command) {
     Json answer = driver.Execute(command);
     EXPECT_FALSE(answer.contains("error")) << command << ": " << answer.dump();

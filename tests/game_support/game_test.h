@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "harness/drive/driver.h"
+#include "harness/gallery/road_level.h"
 #include "interface/windows/window_type.h"
 #include "support/engine_test.h"
 
@@ -20,6 +21,8 @@ protected:
     void ConfigureNative(const std::string& key, const Json& value);
     // Quits and starts again in that scene; without one, through the splash. `prepare` runs before the scene is made.
     void Launch(std::string_view scene = {}, const Action& prepare = {});
+    // Quits and starts again in that level, as a player who came along the road finds it.
+    void Launch(const harness::RoadLevel& level);
 
     // A command of `workbench drive`, which must succeed.
     Json Drive(const std::string& command);

@@ -2,6 +2,7 @@
 
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
+#include "engine/input/input.h"
 #include "interface/endlevel/base_end_level_window.h"
 #include "world/chunks/creature_chunk.h"
 #include "world/road/custom_generator.h"
@@ -29,6 +30,24 @@ void LevelTest::StartLevel() {
     HoldStick({0, 1});
     ReleaseStick();
     ASSERT_TRUE(CurrentLevel().IsLevelStarted());
+}
+
+bool LevelTest::PullUp(bool isByKey) {
+    const Vector3 from = PlayerObject().Position();
+    const bool wasStarted = CurrentLevel().IsLevelStarted();
+    if (isByKey) {
+        Input::PostKey(Key::Up, true);
+    } else {
+        HoldStick({0, 1});
+    }
+    StepSeconds(1.f);
+    if (isByKey) {
+        Input::PostKey(Key::Up, false);
+        Step();
+    } else {
+        ReleaseStick();
+    }
+    return CurrentLevel().IsLevelStarted() != wasStarted || Distance(PlayerObject().Position(), from) > 0.2f;
 }
 
 void LevelTest::Eat(int worth) {

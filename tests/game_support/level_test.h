@@ -14,6 +14,9 @@ protected:
     // By the first touch of the stick.
     void StartLevel();
     void Eat(int worth);
+    // Pulls up for a second, by the arrow key or else by a finger on the stick, and tells whether that started the
+    // level or moved the player.
+    bool PullUp(bool isByKey);
     // Starts the level, reaches its goal and waits for the window.
     void WinLevel(WindowType endWindow = WindowType::WinScreen);
     // As the end window's claim button does.

@@ -1,6 +1,7 @@
 #include "core/input/joystick.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/ui_rect.h"
 
 namespace game {
@@ -77,6 +78,10 @@ void Joystick::OnPointerUp(const PointerEvent& /*event*/) {
     input = {};
     handle->SetAnchoredPosition({});
     isTapped = false;
+}
+
+bool Joystick::IsWithinReach() const {
+    return IsActiveAndEnabled() && EventSystem::PressTargetAt(background->ScreenCenter()) == &Owner();
 }
 
 Vector2 Joystick::ScreenPointToAnchoredPosition(Vector2 screenPoint) const {

@@ -25,6 +25,10 @@ public:
     // Also lets go of a finger that is still down, which then steers no more.
     void OnPointerUp(const PointerEvent& event = {}) override;
 
+    // Whether a finger put down on the resting ring now would take the stick: it is shown, the input is not held, and
+    // nothing that catches touches lies over it. What else stands in for a finger asks this first.
+    bool IsWithinReach() const;
+
     // In the terms in which the ring is placed inside the area.
     Vector2 ScreenPointToAnchoredPosition(Vector2 screenPoint) const;
 

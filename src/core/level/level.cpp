@@ -13,7 +13,6 @@
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "creatures/player/player.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "interface/debug/debug_window.h"
@@ -67,7 +66,9 @@ void Level::OnUpdate() {
     if (!playerCreature) return;
     if (chunk->IsNeedShowHunterPointer()) PointAtNearestHunter();
     for (const Handle<BaseLevelComponentSystem>& system : levelComponentSystems) system->UpdateLevelComponent();
-    MovePlayer(Vector3(Input::Horizontal(), 0.f, Input::Vertical()) * Time::Delta());
+    // The player also takes its idle step each frame (a dasher pushes on). The keys reach it through the stick's
+    // channel alone, which lets them through only where a finger could take the stick.
+    MovePlayer(ZERO);
 }
 
 void Level::PointAtNearestHunter() const {

@@ -69,13 +69,6 @@ BaseWindow* WindowManager::GetActiveWindow(WindowType windowType) const {
     return nullptr;
 }
 
-BaseWindow* WindowManager::NewestActiveWindow() const {
-    for (auto window = activeWindows.rbegin(); window != activeWindows.rend(); ++window) {
-        if (*window) return window->Get();
-    }
-    return nullptr;
-}
-
 std::vector<BaseWindow*> WindowManager::ActiveWindows() const {
     std::vector<BaseWindow*> windows(activeWindows.begin(), activeWindows.end());
     std::erase(windows, nullptr);

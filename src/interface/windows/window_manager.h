@@ -48,7 +48,6 @@ public:
     bool IsWindowActive(WindowType windowType) const { return GetActiveWindow(windowType) != nullptr; }
     BaseWindow* GetActiveWindow(WindowType windowType) const;
     std::vector<BaseWindow*> ActiveWindows() const;  // oldest first
-    BaseWindow* NewestActiveWindow() const;          // the one over all others, or none
 
     // Asks for a rating once per install. The callback tells whether that was now, and runs when the prompt is over.
     void ShowRateUs(std::function<void(bool)> callback);

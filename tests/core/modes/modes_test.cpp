@@ -129,6 +129,15 @@ TEST_F(InfiniteMode, ItsTutorialBringsTheFinishButtonBeforeTheFirstReward) {
     EXPECT_EQ(ProgressManager::CoinsCount(), 0.f);
 }
 
+TEST_F(InfiniteMode, ItsTutorialDimsTheKeysAsItDimsTheStick) {
+    Open(TABLE);
+    EXPECT_TRUE(PullUp(true));
+    Eat(10);
+    StepSeconds(1.f);
+    EXPECT_FALSE(PullUp(true)) << "the keys";
+    EXPECT_FALSE(PullUp(false)) << "a finger";
+}
+
 TEST_F(InfiniteMode, WithoutAUsableTablePaysNothingAndCanStillBeFinished) {
     for (
         const char* table :

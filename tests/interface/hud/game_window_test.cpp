@@ -1,11 +1,13 @@
 #include "interface/hud/game/game_window.h"
 
 #include "core/progress/progress_manager.h"
+#include "core/transitions/level_transition_controller.h"
 #include "creatures/creature/creature.h"
 #include "engine/render/camera.h"
 #include "game_support/level_test.h"
 #include "interface/hud/game/enemy_pointer.h"
 #include "interface/hud/game/object_aim_popup.h"
+#include "interface/hud/progress/mission_popup.h"
 #include "interface/hud/progress/progress_bar.h"
 #include "interface/hud/progress/progress_bar_stage.h"
 #include "interface/interface_test.h"
@@ -168,6 +170,47 @@ TEST_F(GameWindowTest, AnAimLevelExplainsItselfFirst) {
     StepSeconds(1);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(Scenes::FindFirst<ObjectAimPopup>());
+}
+
+// The farm explains its goal first, and the level waits for the OK whatever stands in for the finger.
+TEST_F(GameWindowTest, TheKeysWaitWithTheStickForTheGoalToBeAnswered) {
+    Launch({EvolutionState::Farming, 0});
+    ASSERT_TRUE(Await(WindowType::GameScreen));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Scenes::FindFirst<ObjectAimPopup>());
+    EXPECT_FALSE(PullUp(true)) << "the keys under the goal";
+    EXPECT_FALSE(PullUp(false)) << "a finger under the goal";
+    StepSeconds(3.f);
+    EXPECT_FALSE(CurrentLevel().IsLevelStarted());
+    EXPECT_FALSE(Scenes::FindFirst<MissionPopup>()) << "no mission is offered before the level starts";
+
+    Drive("tap Ok");
+    StepSeconds(1.f);
+    EXPECT_TRUE(PullUp(true));
+    EXPECT_TRUE(CurrentLevel().IsLevelStarted());
+}
+
+TEST_F(GameWindowTest, TheKeysWaitWithTheStickForTheGoalThatFollowsASwap) {
+    Launch({EvolutionState::Farming, 0});
+    ASSERT_TRUE(Await(WindowType::GameScreen));
+    StepSeconds(0.5f);
+    Drive("tap Ok");
+    StepSeconds(1.f);
+    ASSERT_TRUE(PullUp(false));
+
+    // As the next level of the stage comes, after the win window.
+    WindowManager::Instance().Hide(WindowType::GameScreen);
+    LevelManager::Instance().DestroyAndCreateLevel();
+    Step();
+    ASSERT_TRUE(LevelTransitionController::Instance().IsTransitionNow()) << "the next farmer grows out of this one";
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_FALSE(PullUp(true)) << "the keys, " << second << " s into the next level";
+    }
+    ASSERT_TRUE(Scenes::FindFirst<ObjectAimPopup>());
+    EXPECT_FALSE(PullUp(false)) << "a finger";
+    Drive("tap Ok");
+    StepSeconds(1.f);
+    EXPECT_TRUE(PullUp(true));
 }
 
 TEST_F(GameWindowTest, HomeGivesUpAStartedLevelOnce) {

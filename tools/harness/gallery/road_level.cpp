@@ -12,12 +12,16 @@ std::string RoadLevel::Name() const {
 }
 
 void RoadLevel::Stage(ApplicationSettings settings) const {
-    static constexpr int LEVELS_BEHIND = 8;  // past the first levels' hints, and far enough for missions
     Application::Start(std::move(settings));
+    SaveProgress();
+    Application::Boot("SampleScene");
+}
+
+void RoadLevel::SaveProgress() const {
+    static constexpr int LEVELS_BEHIND = 8;  // past the first levels' hints, and far enough for missions
     ProgressManager::SetEvolutionStateInBranch(state);
     ProgressManager::SetChunkIndexInBranchesLogic(chunkIndex);
     if (state != EvolutionState::Bacteria) ProgressManager::SetSummaryLastCompletedLevel(LEVELS_BEHIND);
-    Application::Boot("SampleScene");
 }
 
 std::vector<RoadLevel> RoadLevel::All() {

@@ -16,6 +16,8 @@ struct RoadLevel {
     std::string Name() const;  // "Fish_2"
     // Starts the game, which must not be running, in this level as a player who came along the road would find it.
     void Stage(engine::ApplicationSettings settings) const;
+    // Stores the progress of that player, for a game about to boot.
+    void SaveProgress() const;
 
     // In the order of the road. The game must not be running.
     static std::vector<RoadLevel> All();

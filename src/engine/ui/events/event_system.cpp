@@ -37,6 +37,10 @@ void Deliver(SceneObject* object, void (Handler::*method)(const PointerEvent&), 
     }
 }
 
+SceneObject* FindPressed(SceneObject* touched) {
+    return FindReceiver<PointerDownHandler, PointerUpHandler, PointerClickHandler>(touched);
+}
+
 SceneObject* TouchedObjectAt(Vector2 screenPoint) {
     const Graphic* graphic = EventSystem::Current() ? EventSystem::GraphicAt(screenPoint) : nullptr;
     return graphic ? &graphic->Owner() : nullptr;
@@ -55,7 +59,7 @@ class Touch {
 public:
     explicit Touch(Vector2 position) : event{position, Vector2(0), position} {
         SceneObject* touched = TouchedObjectAt(position);
-        pressed = FindReceiver<PointerDownHandler, PointerUpHandler, PointerClickHandler>(touched);
+        pressed = FindPressed(touched);
         clickable = FindReceiver<PointerClickHandler>(touched);
         draggable = FindReceiver<BeginDragHandler, DragHandler, EndDragHandler>(touched);
         Deliver(pressed, &PointerDownHandler::OnPointerDown, event);
@@ -119,6 +123,10 @@ Graphic* EventSystem::GraphicAt(Vector2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+SceneObject* EventSystem::PressTargetAt(Vector2 screenPoint) {
+    return FindPressed(TouchedObjectAt(screenPoint));
 }
 
 SceneObject* EventSystem::ClickTargetAt(Vector2 screenPoint) {

@@ -17,6 +17,8 @@ public:
     static EventSystem* Current();
     // The frontmost graphic that catches a touch at the screen point, or null.
     static Graphic* GraphicAt(Vector2 screenPoint);
+    // The object that a finger put down at the screen point would press, or null; none while no event system is on.
+    static SceneObject* PressTargetAt(Vector2 screenPoint);
     // The object that a tap at the screen point would click, or null.
     static SceneObject* ClickTargetAt(Vector2 screenPoint);
 

@@ -22,7 +22,6 @@
 #include "interface/hud/progress/mission_popup.h"
 #include "interface/hud/progress/progress_bar.h"
 #include "interface/widgets/buttons/custom_button.h"
-#include "interface/windows/touch_manager.h"
 #include "interface/windows/window_manager.h"
 #include "meta/evolution/states/evolution_state_manager.h"
 #include "meta/museum/super_creatures_room_controller.h"
@@ -107,12 +106,11 @@ void GameWindow::OnUpdate() {
 
 // The channel reports every tick, at rest too, and so would undo whatever the keys steered in the same frame. While
 // the stick rests, the arrow keys and W, A, S, D stand in for it, so that they start the level and steer as a drag
-// does. Like the stick, they are ignored while a reward holds the input or another window lies over this one.
+// does, and only where a finger could take the stick: not under a popup or a dimmer, nor while the input is held.
 void GameWindow::JoystickTick() const {
     const Vector2 stick = joystick->Direction();
     const Vector2 keys(Input::Horizontal(), Input::Vertical());
-    const bool isSteeredByKeys = stick == Vector2(0.f) && keys != Vector2(0.f) && !TouchManager::IsInputLocked() &&
-                                 WindowManager::Instance().NewestActiveWindow() == this;
+    const bool isSteeredByKeys = stick == Vector2(0.f) && keys != Vector2(0.f) && joystick->IsWithinReach();
     OnJoystick.Raise(isSteeredByKeys ? Normalized(keys) : stick);
 }
 
