@@ -5,6 +5,7 @@
 #include "creatures/player/player.h"
 #include "engine/physics/body.h"
 #include "game_support/arena_test.h"
+#include "harness/bot/peek.h"
 #include "world/controllers/base_ground_controller.h"
 #include "world/controllers/breaking/breaking_rock_controller.h"
 #include "world/controllers/breaking/breaking_tree_constroller.h"
@@ -236,6 +237,32 @@ TEST_F(GroundControllersTest, FieldPaysOnceForEachLandInItsLastStepAndStartsOver
     work(1);
     EXPECT_EQ(lands[0]->CurrentState(), field.CurrentState());
     EXPECT_EQ(lands[1]->CurrentState(), nullptr);
+}
+
+// The farm's own level explains the field first. Its OK, and not the level's start, gives the tool.
+TEST_F(GroundControllersTest, FieldOfAGoalThatIsExplainedIsWorkedOnlyAfterTheOk) {
+    Launch({EvolutionState::Farming, 0});
+    ASSERT_TRUE(Await(WindowType::GameScreen));
+    const FarmLandController& field = *Scenes::FindFirst<FarmLandController>();
+    const FarmLand& land = *field.Lands().front();
+    const float delay = harness::Peek<float>(field, "startInteractionDelay");
+    const Vector3 start = Here();
+    const auto isDugByAStep = [&] {
+        Teleport(land.Owner().Position() - Hero().Owner().Forward() * 0.5f);
+        Step(4);
+        Teleport(start);
+        Step();
+        return land.CurrentState() != nullptr;
+    };
+
+    RunningLevel().StartLevel(true, false);  // however it comes to start with the goal still up
+    StepSeconds(3.f);
+    EXPECT_FALSE(isDugByAStep()) << "before the OK";
+    Drive("tap Ok");
+    StepSeconds(delay - 0.15f);
+    EXPECT_FALSE(isDugByAStep()) << "within the delay after the OK";
+    StepSeconds(0.3f);
+    EXPECT_TRUE(isDugByAStep());
 }
 
 TEST_F(GroundControllersTest, LevelEndsWhenAReapedLandReachesItsGoal) {

@@ -65,7 +65,7 @@ void GameWindow::OnStart() {
     AudioManager::Play(SoundType::Background);
     const Handle<Level> level = RunningLevel();
     playerMovementType = level->playerCreature->GetMovementType();
-    if (level->GetChunkType() != ChunkType::Bonus) OfferAimPopup();
+    if (ObjectAimPopup::IsOfferedIn(*level->chunk)) OfferAimPopup();
     auto* infiniteGame = level->GetLevelSystem<InfiniteGameComponentSystem>();
     if (infiniteGame && infiniteGame->IsInitialized()) CreateInfiniteGameUi(*infiniteGame);
 }
@@ -115,10 +115,9 @@ void GameWindow::JoystickTick() const {
 }
 
 void GameWindow::OfferAimPopup() {
-    const auto* aim = RunningLevel()->chunk->GetChunkComponent<AimObjectComponent>();
-    if (!aim || !aim->isNeedShowTutorialPopup) return;
+    const auto& aim = *RunningLevel()->chunk->GetChunkComponent<AimObjectComponent>();
     ObjectAimPopup& popup = Instantiate(*objectAimPopupTemplate, &Owner());
-    popup.SetUp(aim->tutorialAimSprite, aim->isOneAim, aim->isNeedOverrideText, aim->overridenTextKey);
+    popup.SetUp(aim.tutorialAimSprite, aim.isOneAim, aim.isNeedOverrideText, aim.overridenTextKey);
     if (LevelTransitionController::Instance().wasPreviousCreatureSet) {
         Tweens::After(popup, delayToShowAimPopup, [&popup] { popup.Show(); });
     } else {

@@ -2,10 +2,17 @@
 
 #include "engine/ui/ui.h"
 #include "publisher/facade/quor_kit_controller.h"
+#include "world/chunks/components/aim_object_component.h"
+#include "world/chunks/creature_chunk.h"
 
 namespace game {
 
 REGISTER(ObjectAimPopup);
+
+bool ObjectAimPopup::IsOfferedIn(CreatureChunk& chunk) {
+    const auto* aim = chunk.GetChunkComponent<AimObjectComponent>();
+    return chunk.GetChunkType() != ChunkType::Bonus && aim && aim->isNeedShowTutorialPopup;
+}
 
 void ObjectAimPopup::OnCreate() {
     okButton->OnClick.Add(this, &ObjectAimPopup::OkButton_OnClick);

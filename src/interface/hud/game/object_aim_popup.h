@@ -12,6 +12,8 @@ class UiImage;
 
 namespace game {
 
+class CreatureChunk;
+
 // Tells the player what a level is about, when that is a thing to find.
 class ObjectAimPopup : public Component {
 public:
@@ -19,6 +21,9 @@ public:
     static constexpr std::string_view FIND_ALL_TEXT_KEY = "aim_find_all";
 
     static inline Event<> OnClose;
+
+    // Whether a level of the chunk opens with the popup: one whose aim asks for it, and no bonus level.
+    static bool IsOfferedIn(CreatureChunk& chunk);
 
     void SetUp(Sprite* icon, bool isOneAim, bool isNeedOverrideText, const std::string& overridenTextKey);
     void Show();

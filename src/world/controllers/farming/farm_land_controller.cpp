@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "interface/hud/game/object_aim_popup.h"
+#include "world/chunks/creature_chunk.h"
 #include "world/controllers/event_collider.h"
 #include "world/controllers/farming/animatable_player.h"
 #include "world/controllers/farming/farm_land.h"
@@ -23,8 +24,10 @@ void FarmLandController::OnCreate() {
     isAuthoredAim = IsAim();
     CollectIfEmpty(lands, Owner());
     for (const Handle<FarmLand>& land : lands) land->OnStateChanged.Add(this, &Self::Land_OnStateChanged);
-    ObjectAimPopup::OnClose.Add(this, &Self::HandOutTool);
-    LevelManager::OnLevelStarted.Add(this, &Self::HandOutTool);
+    ObjectAimPopup::OnClose.Add(this, &Self::ObjectAimPopup_OnClose);
+    LevelManager::OnLevelStarted.Add(this, [this] {
+        if (IsToolDue()) HandOutTool();
+    });
     Level::OnDestroyingPlayer.Add(this, &Self::RemoveInteractionCollider);
 }
 
@@ -43,9 +46,20 @@ void FarmLandController::Initialize(Player& newPlayer) {
             readOnlyStateCycle->StartingState().ApplyAnimation(*land, Owner().Position());
     }
     StartNextFarmingState();
+    if (IsToolDue()) HandOutTool();
+}
 
-    const Level* level = LevelManager::Instance().CurrentLevel();
-    if (level && level->IsLevelActive()) HandOutTool();
+void FarmLandController::ObjectAimPopup_OnClose() {
+    levelOfAnsweredGoal = LevelManager::Instance().CurrentLevel();
+    HandOutTool();
+}
+
+// A level that explains its goal first gives the tool once the player has answered; any other once it runs. A field
+// that comes into play after the answer gets its tool at once.
+bool FarmLandController::IsToolDue() {
+    Level* level = LevelManager::Instance().CurrentLevel();
+    if (!level || !level->chunk) return false;
+    return ObjectAimPopup::IsOfferedIn(*level->chunk) ? levelOfAnsweredGoal == level : level->IsLevelActive();
 }
 
 void FarmLandController::HandOutTool() {

@@ -12,6 +12,7 @@ namespace game {
 class AnimatablePlayer;
 class EventCollider;
 class FarmLand;
+class Level;
 struct FarmingState;
 class Player;
 class StateCycle;
@@ -30,9 +31,15 @@ public:
     void Validate(Faults& faults) const override;
 
 private:
+    // The level whose aim popup the player has closed, for every field of it.
+    static inline Handle<Level> levelOfAnsweredGoal;
+
     void OnCreate() override;
     void OnDestroy() override { RemoveInteractionCollider(); }
 
+    void ObjectAimPopup_OnClose();
+    static bool IsToolDue();
+    // After `startInteractionDelay`, the trigger of the current step on the player.
     void HandOutTool();
     void AddInteractionCollider();
     void RemoveInteractionCollider();
