@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <atomic>
+#include <deque>
 #include <list>
 #include <thread>
 
@@ -12,7 +13,11 @@
 namespace engine {
 namespace {
 
+// A server that never answers holds a worker until the request's time-out; the requests behind wait their turn.
+constexpr int MOST_WORKERS = 4;
+
 struct HttpExchange {
+    HttpRequest request;  // until a worker takes it
     Http::Callback callback;
     HttpResponse response;  // the worker's until isDone
     std::atomic<bool> isDone = false;
@@ -21,10 +26,24 @@ struct HttpExchange {
 
 struct HttpState {
     std::list<HttpExchange> exchanges;
+    std::deque<HttpExchange*> waiting;  // in the order sent
+    int working = 0;
     Http::Responder responder;
 };
 
 Global<HttpState> http;
+
+void StartWaitingRequests() {
+    while (http->working < MOST_WORKERS && !http->waiting.empty()) {
+        HttpExchange& exchange = *http->waiting.front();
+        http->waiting.pop_front();
+        ++http->working;
+        exchange.worker = std::jthread([&exchange, request = std::move(exchange.request)](const std::stop_token& stop) {
+            exchange.response = TransferHttp(request, stop);
+            exchange.isDone = true;
+        });
+    }
+}
 
 bool IsPlainInQuery(char c) {
     const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -42,10 +61,9 @@ void Http::Send(HttpRequest request, const Object* owner, Callback callback) {
         exchange.isDone = true;
         return;
     }
-    exchange.worker = std::jthread([&exchange, request = std::move(request)](const std::stop_token& stop) {
-        exchange.response = TransferHttp(request, stop);
-        exchange.isDone = true;
-    });
+    exchange.request = std::move(request);
+    http->waiting.push_back(&exchange);
+    StartWaitingRequests();
 }
 
 void Http::SetResponder(Responder responder) {
@@ -68,8 +86,11 @@ void Http::Update() {
     std::list<HttpExchange> finished;
     for (auto next = http->exchanges.begin(); next != http->exchanges.end();) {
         const auto exchange = next++;
-        if (exchange->isDone) finished.splice(finished.end(), http->exchanges, exchange);
+        if (!exchange->isDone) continue;
+        if (exchange->worker.joinable()) --http->working;
+        finished.splice(finished.end(), http->exchanges, exchange);
     }
+    StartWaitingRequests();
     for (const HttpExchange& exchange : finished) {
         if (exchange.callback) Guarded([&] { exchange.callback(exchange.response); });
     }

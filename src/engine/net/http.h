@@ -29,6 +29,9 @@ struct HttpResponse {
 
 // HTTP requests, sent off the main thread. A callback runs exactly once, on the main thread, at the start of a later
 // frame: never inside Send, and not at all if its owner has been destroyed by then.
+//
+// At most four requests are out at once, each on a thread of its own; the others wait their turn in the order sent,
+// and their time-out runs from when they go out.
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

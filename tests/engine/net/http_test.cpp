@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -22,6 +23,7 @@ protected:
         });
         server.Get("/go", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
         server.Get("/stall", [this](const Request&, Response&) { testEnded.wait(); });
+        server.Get("/pause", [this](const Request&, Response&) { testEnded.wait_for(std::chrono::milliseconds(300)); });
         site = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         listener = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -82,9 +84,35 @@ TEST_F(WebServer, NoCallbackOutlivesItsOwnerOrTheRun) {
         Http::Send({site + "/query"}, &owner, mustNotRun);
     }
     StepUntilAnswered();
-    Http::Send({.url = site + "/stall", .timeout = 3600.0f}, nullptr, mustNotRun);
+    for (int i = 0; i < 6; ++i) Http::Send({.url = site + "/stall", .timeout = 3600.0f}, nullptr, mustNotRun);
+    Step();
     Restart();
     EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_F(WebServer, AServerThatNeverAnswersHoldsFewThreadsAndOnlyUntilTheTimeOut) {
+    const auto threadCount = [] {
+        const std::filesystem::directory_iterator tasks("/proc/self/task");
+        return std::distance(begin(tasks), end(tasks));
+    };
+    const auto threadsBefore = threadCount();
+    auto mostThreads = threadsBefore;
+    int timedOut = 0;
+    std::string heard;
+    for (int i = 0; i < 40; ++i) {
+        Http::Send({.url = site + "/pause", .timeout = 0.1f}, this,
+                   [&](const HttpResponse& response) { timedOut += response.status == 0; });
+        mostThreads = std::max(mostThreads, threadCount());
+    }
+    Http::Send({site + "/query?q=last"}, this, [&](const HttpResponse& response) { heard += response.body; });
+    while (Http::PendingCount() > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+        mostThreads = std::max(mostThreads, threadCount());
+    }
+    EXPECT_LE(mostThreads - threadsBefore, 4);
+    EXPECT_EQ(timedOut, 40);
+    EXPECT_EQ(heard, "last") << "a request behind the stalled ones";
 }
 
 using Network = EngineTest;
