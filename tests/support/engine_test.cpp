@@ -66,6 +66,11 @@ const std::filesystem::path& EngineTest::TemporaryFolder() {
     return temporaryFolder;
 }
 
+int EngineTest::ThreadCount() {
+    const std::filesystem::directory_iterator threads("/proc/self/task");
+    return static_cast<int>(std::distance(begin(threads), end(threads)));
+}
+
 void EngineTest::Restart(ApplicationSettings settings) {
     Application::Quit();
     StartEngine(std::move(settings));

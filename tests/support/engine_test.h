@@ -40,6 +40,9 @@ protected:
     // A folder that is removed after the test.
     const std::filesystem::path& TemporaryFolder();
 
+    // The threads of this process, the test's own and its servers' among them.
+    static int ThreadCount();
+
     // Quits and starts the engine again, on the same content.
     void Restart(ApplicationSettings settings = {});
     std::vector<std::string> TakeErrors();

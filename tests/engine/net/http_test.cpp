@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -91,24 +90,20 @@ TEST_F(WebServer, NoCallbackOutlivesItsOwnerOrTheRun) {
 }
 
 TEST_F(WebServer, AServerThatNeverAnswersHoldsFewThreadsAndOnlyUntilTheTimeOut) {
-    const auto threadCount = [] {
-        const std::filesystem::directory_iterator tasks("/proc/self/task");
-        return std::distance(begin(tasks), end(tasks));
-    };
-    const auto threadsBefore = threadCount();
-    auto mostThreads = threadsBefore;
+    const int threadsBefore = ThreadCount();
+    int mostThreads = threadsBefore;
     int timedOut = 0;
     std::string heard;
     for (int i = 0; i < 40; ++i) {
         Http::Send({.url = site + "/pause", .timeout = 0.1f}, this,
                    [&](const HttpResponse& response) { timedOut += response.status == 0; });
-        mostThreads = std::max(mostThreads, threadCount());
+        mostThreads = std::max(mostThreads, ThreadCount());
     }
     Http::Send({site + "/query?q=last"}, this, [&](const HttpResponse& response) { heard += response.body; });
     while (Http::PendingCount() > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Step();
-        mostThreads = std::max(mostThreads, threadCount());
+        mostThreads = std::max(mostThreads, ThreadCount());
     }
     EXPECT_LE(mostThreads - threadsBefore, 4);
     EXPECT_EQ(timedOut, 40);
