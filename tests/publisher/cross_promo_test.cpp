@@ -1,6 +1,7 @@
 #include "engine/net/browser.h"
 #include "engine/render/texture.h"
 #include "engine/video/video_player.h"
+#include "engine/video/video_writer.h"
 #include "publisher/crosspromo/cross_promo_service.h"
 #include "publisher/crosspromo/in_play_mediation_calculator.h"
 #include "publisher/loopback_server.h"
@@ -91,6 +92,38 @@ TEST_F(CrossPromotion, PlaysTheCreativesInTurnAndOpensThePageOfTheOneClicked) {
     ChangeRemoteConfig(R"({"runtime": {"inplay_type": 1}})");
     StepSeconds(1.f);
     EXPECT_FALSE(player.Owner().IsActiveInHierarchy()) << "a refresh that finds nothing empties the box";
+}
+
+TEST_F(CrossPromotion, ReportsACreativeThatEndsAtOnceOnlyAFewTimesAMinute) {
+    const std::filesystem::path flash = TemporaryFolder() / "flash.mp4";
+    VideoWriter writer(flash, 16, 16, 30);
+    writer.Add(Image(16, 16));
+    writer.Add(Image(16, 16));
+    writer.Finish();
+    server.Serve("/flash", *ReadWholeFile(flash));
+    server.ServeLate("/unanswered", "");
+    Json line = Line("a", "/flash");
+    line["impression_url"] = server.Url("/unanswered");
+    ServeLines({line});
+    LaunchWithService();
+    TakeEvents();
+
+    const int threadsBefore = ThreadCount();
+    int mostThreads = threadsBefore;
+    int plays = 0;
+    VideoPlayer& player = OpenBox();
+    player.OnEnded.Add(this, [&plays] { ++plays; });
+    EXPECT_THAT(TakeEvents("cross_show"), SizeIs(1));
+    for (int second = 0; second < 60; ++second) {
+        StepSeconds(1.f);
+        mostThreads = std::max(mostThreads, ThreadCount());
+    }
+    EXPECT_GT(plays, 300) << "the creative is shown again each time it ends";
+    EXPECT_THAT(TakeEvents("cross_show"), SizeIs(6));
+    EXPECT_LE(mostThreads - threadsBefore, 4);
+    server.Release();
+    AwaitNetwork();
+    EXPECT_THAT(server.TakeRequests("/unanswered"), SizeIs(7));
 }
 
 TEST_F(CrossPromotion, GivesUpOnAClickThatIsNeverAnsweredAndTakesTheNext) {

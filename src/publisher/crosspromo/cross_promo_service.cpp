@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view CATALOGUE_PLACE = "crosspromo";
 constexpr float TRACKING_TIMEOUT = 5.f;  // seconds
+// A creative shown again sooner, as one that ends at once is every few frames, is not reported again: nobody watches
+// it that often, and each report is a request to a host of the promotion service's choosing.
+constexpr double SECONDS_BETWEEN_REPORTS = 10.0;  // real time, for each creative
 
 Global<CrossPromoService> crossPromoService;
 
@@ -87,13 +90,24 @@ std::string CrossPromoService::ReasonNotToPlay() const {
 }
 
 void CrossPromoService::Play(const CrossPromoResponseLine& line) {
-    QKBridgeManager::TrackEvent({.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
-    QuorKitDebug::Log("[CrossPromo] Show: " + line.AppTitle + " - " + line.ExternalId);
-    if (line.HasCatalog) QKBridgeManager::TrackQuorCatalogueOffer(CATALOGUE_PLACE);
-    QKUiManager::Instance().StartRoutine(TrackImpression(line.ImpressionUrl));
+    if (IsDueForReport(line)) {
+        QKBridgeManager::TrackEvent({.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
+        QuorKitDebug::Log("[CrossPromo] Show: " + line.AppTitle + " - " + line.ExternalId);
+        if (line.HasCatalog) QKBridgeManager::TrackQuorCatalogueOffer(CATALOGUE_PLACE);
+        QKUiManager::Instance().StartRoutine(TrackImpression(line.ImpressionUrl));
+    }
     _videoPlayer->SetLooping(false);
     _videoPlayer->SetFile(FileService::PathOf(line.GetLocalName()));
     _videoPlayer->Play();
+}
+
+bool CrossPromoService::IsDueForReport(const CrossPromoResponseLine& line) {
+    const double now = Time::RealNow();
+    const auto [lastReport, isFirst] = _lastReportTimes.try_emplace(line.ExternalId, now);
+    if (isFirst) return true;
+    if (now - lastReport->second < SECONDS_BETWEEN_REPORTS) return false;
+    lastReport->second = now;
+    return true;
 }
 
 Routine CrossPromoService::TrackImpression(std::string url) {

@@ -30,6 +30,7 @@ public:
 private:
     std::string ReasonNotToPlay() const;
     void Play(const CrossPromoResponseLine& line);
+    bool IsDueForReport(const CrossPromoResponseLine& line);
     Routine TrackImpression(std::string url);
     void Click();
     Routine FollowClick(CrossPromoResponseLine line);
@@ -38,7 +39,8 @@ private:
     bool _wasInitialized = false;
     bool _isClickProcessing = false;
     int _currentLine = -1;
-    std::string _skadData;  // the answer to the last impression
+    std::string _skadData;                           // the answer to the last impression
+    std::map<std::string, double> _lastReportTimes;  // by external id, in real seconds
 
     Handle<SceneObject> _sceneObject;
     Handle<Button> _crossPromoButton;
