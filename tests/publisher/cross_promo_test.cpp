@@ -7,6 +7,7 @@
 #include "publisher/loopback_server.h"
 #include "publisher/publisher_test.h"
 #include "publisher/sdk/io/file_service.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,13 @@ protected:
                 {"impression_url", server.Url("/seen")},
                 {"click_url", server.Url("/click?id=" + id)}};
     }
+    // The promotion service's answer from the next launch on.
     void ServeLines(const std::vector<Json>& lines) {
-        server.Serve("/promo/v1", Json{{"lines", lines}}.dump());
+        answer = std::make_shared<const std::string>(Json{{"lines", lines}}.dump());
+        if (std::exchange(isServing, true)) return;
+        server.Handle("/promo/v1", [this](httplib::Response& response) {
+            response.set_content(*answer.load(), "application/octet-stream");
+        });
         server.Start();
     }
     void LaunchWithService(Json native = Json::object(), std::string_view config = "{}") {
@@ -48,6 +54,8 @@ protected:
     static Texts CachedFiles() { return FileService::List("crosspromo_"); }
 
     LoopbackServer server;
+    std::atomic<std::shared_ptr<const std::string>> answer;
+    bool isServing = false;
 };
 
 TEST_F(CrossPromotion, CachesEachCreativeOnceAndDropsThoseNoLongerListed) {
@@ -68,6 +76,52 @@ TEST_F(CrossPromotion, CachesEachCreativeOnceAndDropsThoseNoLongerListed) {
         server.TakeRequests("/"),
         ElementsAre(testing::MatchesRegex(
             R"(/promo/v1\?bundle=[^&]+&os=android&idfa=&device_id=[0-9a-f]+&lang=en&quorkit=2026112700&_=[0-9]{9}&memory=[0-9]+&device_os=[^& ]+&device_name=[^& ]+ \["a","b"\])")));
+}
+
+TEST_F(CrossPromotion, KeepsAFewCreativesAndNoneThatTheLatestAnswerDoesNotName) {
+    server.Serve("/big", std::string(size_t{5} << 20, 'x'));
+    const auto twelveLines = [this](const std::string& name, const std::string& creative) {
+        std::vector<Json> lines;
+        for (int index = 0; index < 12; ++index) lines.push_back(Line(name + std::to_string(index), creative));
+        return lines;
+    };
+    const auto cachedBytes = [this] {
+        std::uintmax_t bytes = 0;
+        for (const std::string& name : CachedFiles()) bytes += std::filesystem::file_size(DataFolder() / name);
+        return bytes;
+    };
+    ServeLines(twelveLines("big", "/big"));
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), SizeIs(6));
+    EXPECT_LE(cachedBytes(), std::uintmax_t{32} << 20);
+
+    ServeLines(twelveLines("small", "/video"));
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), SizeIs(8));
+    EXPECT_THAT(CachedFiles(), Not(Contains(StartsWith("crosspromo_big"))));
+
+    Json picture = Line("picture");
+    picture["creative_type"] = "image";
+    ServeLines({Line("small0"), picture});
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_picture", "crosspromo_small0.mp4"));
+
+    ServeLines({Line("small0")});
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_small0.mp4")) << "whatever a creative's type";
+
+    ServeLines({});
+    LaunchWithService();
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+}
+
+TEST_F(CrossPromotion, DownloadsNothingOntoANearlyFullDisk) {
+    const SmallDisk disk(DataFolder(), 24);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this process may not mount a disk";
+    ServeLines({Line("a")});
+    LaunchWithService();
+    EXPECT_THAT(server.TakeRequests("/video"), IsEmpty());
+    EXPECT_THAT(CachedFiles(), IsEmpty());
 }
 
 TEST_F(CrossPromotion, PlaysTheCreativesInTurnAndOpensThePageOfTheOneClicked) {

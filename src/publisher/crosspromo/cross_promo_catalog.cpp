@@ -1,6 +1,7 @@
 #include "publisher/crosspromo/cross_promo_catalog.h"
 
 #include <set>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,10 @@ using PromoLine = CrossPromoResponseLine;
 
 constexpr float CATALOG_TIMEOUT = 3.f;  // seconds, for the list and for each creative
 constexpr std::string_view LEGACY_CACHE_PREFIX = "quorpromo_";
+constexpr int MOST_CACHED_CREATIVES = 8;
+constexpr std::uintmax_t CACHE_BUDGET = std::uintmax_t{32} << 20;  // bytes
+// With less free on the disk that holds the save, nothing is downloaded; and no download is larger than half of it.
+constexpr std::uintmax_t NEARLY_FULL = 2 * NetworkService::LARGEST_DOWNLOAD;  // bytes
 
 std::string CatalogUrl() {
     const RuntimeInfo runtime = QKManager::Instance().GetRuntimeInfo();
@@ -96,6 +101,21 @@ struct PromoGroup {
 
 }  // namespace
 
+// What the cache may still take. A creative that fails to download keeps its place until the next launch, so that a
+// server cannot have the game download without end.
+struct CrossPromoCatalog::CacheRoom {
+    int creatives = MOST_CACHED_CREATIVES;
+    std::uintmax_t bytes = CACHE_BUDGET;
+
+    bool IsFull() const { return creatives == 0 || bytes == 0; }
+    bool Take(std::uintmax_t size) {
+        if (creatives == 0 || size > bytes) return false;
+        --creatives;
+        bytes -= size;
+        return true;
+    }
+};
+
 Routine CrossPromoCatalog::Fetch() {
     for (const std::string& name : FileService::List(LEGACY_CACHE_PREFIX))
         FileService::Delete(FileService::PathOf(name));
@@ -109,8 +129,7 @@ Routine CrossPromoCatalog::Fetch() {
     co_await request;
     if (request.Answer().empty() || !ReadAnswer(request.Answer())) co_return;
 
-    CleanCache(_cachedExternalIds);
-    co_await DownloadCrossPromoCreatives();
+    co_await DownloadCrossPromoCreatives(CleanCache());
     CheckAppInstalledAndCachedCreatives();
     _isInitialized = true;
 }
@@ -134,16 +153,25 @@ bool CrossPromoCatalog::ReadAnswer(const std::string& answer) {
     return true;
 }
 
-void CrossPromoCatalog::CleanCache(const std::vector<std::string>& cachedIds) const {
-    if (_lines.empty()) return;
-    for (const std::string& id : cachedIds) {
-        if (std::ranges::count(_lines, id, &PromoLine::ExternalId) > 0) continue;
-        FileService::Delete(
-            FileService::PathOf(fmt::format("{}{}{}", PromoLine::CACHE_PREFIX, id, PromoLine::VIDEO_EXTENSION)));
+// Keeps the cached creatives that the lines name, in the lines' order and as far as the room goes, and deletes every
+// other file of the cache, whatever its type. An answer without lines empties the cache.
+CrossPromoCatalog::CacheRoom CrossPromoCatalog::CleanCache() const {
+    const std::vector<std::string> files = FileService::List(PromoLine::CACHE_PREFIX);
+    const std::unordered_set<std::string_view> cached(files.begin(), files.end());
+    std::unordered_set<std::string> kept;
+    CacheRoom room;
+    for (const PromoLine& line : _lines) {
+        std::string name = line.GetLocalName();
+        if (!cached.contains(name) || kept.contains(name)) continue;
+        if (room.Take(FileService::SizeOf(FileService::PathOf(name)))) kept.insert(std::move(name));
     }
+    for (const std::string& name : files) {
+        if (!kept.contains(name)) FileService::Delete(FileService::PathOf(name));
+    }
+    return room;
 }
 
-Routine CrossPromoCatalog::DownloadCrossPromoCreatives() {
+Routine CrossPromoCatalog::DownloadCrossPromoCreatives(CacheRoom room) {
     if (_lines.empty()) {
         QuorKitDebug::LogWarning("[CrossPromo][DownloadCrossPromoCreatives] lines is empty");
         co_return;
@@ -152,9 +180,21 @@ Routine CrossPromoCatalog::DownloadCrossPromoCreatives() {
     Titles downloaded;
     for (const PromoLine& line : _lines) {
         if (!seenIds.insert(line.ExternalId).second || IsCached(line)) continue;
-        const NetworkTask download = NetworkService::GetAsByteArray(line.CreativeUrl, CATALOG_TIMEOUT);
+        if (room.IsFull()) {
+            QuorKitDebug::LogWarning("[CrossPromo][DownloadCrossPromoCreatives] The cache is full.");
+            break;
+        }
+        if (FileService::FreeSpace() < NEARLY_FULL) {
+            QuorKitDebug::LogWarning("[CrossPromo][DownloadCrossPromoCreatives] The disk is nearly full.");
+            break;
+        }
+        --room.creatives;
+        const size_t largest = std::min<std::uintmax_t>(NetworkService::LARGEST_DOWNLOAD, room.bytes);
+        const NetworkTask download = NetworkService::GetAsByteArray(line.CreativeUrl, CATALOG_TIMEOUT, largest);
         co_await download;
-        if (SaveCreative(line, download)) downloaded[line.ExternalId] = line.AppTitle;
+        if (!SaveCreative(line, download)) continue;
+        downloaded[line.ExternalId] = line.AppTitle;
+        room.bytes -= download.Answer().size();
     }
     ReportTitles("cross_downloaded", downloaded, "Download creatives", "No downloaded cross promo creatives");
 }

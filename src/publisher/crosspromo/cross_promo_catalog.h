@@ -5,6 +5,7 @@
 namespace game {
 
 // The games that the publisher wants promoted, with their creatives cached in the data folder from launch to launch.
+// The cache holds a few creatives, of a few tens of megabytes together, and leaves room for the save on the disk.
 class CrossPromoCatalog {
 public:
     // Asks the promotion service, drops the creatives that it no longer names and downloads the new ones.
@@ -15,10 +16,11 @@ public:
 
 private:
     using Titles = std::map<std::string, std::string>;  // by external id
+    struct CacheRoom;
 
     bool ReadAnswer(const std::string& answer);
-    void CleanCache(const std::vector<std::string>& cachedIds) const;
-    Routine DownloadCrossPromoCreatives();
+    CacheRoom CleanCache() const;
+    Routine DownloadCrossPromoCreatives(CacheRoom room);
     void CheckAppInstalledAndCachedCreatives();
     static void ReportTitles(std::string_view eventName, const Titles& titles, std::string_view label,
                              std::string_view whenEmpty);

@@ -4,6 +4,8 @@
 #include "core/progress/progress_manager.h"
 #include "engine/storage/folder_lock.h"
 #include "journeys/trials/trial_test.h"
+#include "publisher/crosspromo/cross_promo_service.h"
+#include "publisher/loopback_server.h"
 #include "support/full_disk.h"
 #include "support/misshapen_saves.h"
 
@@ -49,6 +51,31 @@ TEST_F(Surroundings, ASaveOfAnotherShapeIsSetAsideForANewOneThatKeepsTheProgress
         EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
         EXPECT_THAT(troubles, testing::ElementsAre(StoreTrouble::SaveDamaged));
     }
+}
+
+// Large creatives first and ever smaller ones after them would leave no room for anything else.
+TEST_F(Surroundings, APromotionServiceThatWouldFillTheDiskCostsNoWonLevel) {
+    const SmallDisk disk(TemporaryFolder() / "data", 64);
+    if (!disk.IsMounted()) GTEST_SKIP() << "this process may not mount a disk";
+    LoopbackServer server;
+    std::vector<Json> lines;
+    const auto serveCreative = [&](size_t bytes) {
+        const std::string id = std::to_string(lines.size());
+        server.Serve("/creative" + id, std::string(bytes, 'x'));
+        lines.push_back(
+            {{"external_id", id}, {"creative_type", "video"}, {"creative_url", server.Url("/creative" + id)}});
+    };
+    for (int big = 0; big < 12; ++big) serveCreative(size_t{5} << 20);
+    for (size_t bytes = size_t{2} << 20; bytes >= 4096; bytes /= 2) serveCreative(bytes);
+    server.Serve("/promo/v1", Json{{"lines", lines}}.dump());
+    server.Start();
+    ConfigureNative("promoUrl", server.Url());
+
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return CrossPromoService::Instance().IsAvailable(); }, 60.f));
+    ASSERT_TRUE(CanPlayOn());
+    Launch();
+    EXPECT_EQ(ProgressManager::SummaryLastCompletedLevel(), 1);
 }
 
 TEST_F(Surroundings, TheClockMayJumpBothWaysInPlayAndBetweenRuns) {

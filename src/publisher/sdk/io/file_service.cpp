@@ -19,6 +19,18 @@ bool FileService::Exists(const fs::path& file) {
     return fs::is_regular_file(file, ignored);
 }
 
+std::uintmax_t FileService::SizeOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
+}
+
+std::uintmax_t FileService::FreeSpace() {
+    std::error_code error;
+    const fs::space_info space = fs::space(PathOf({}), error);
+    return error ? 0 : space.available;
+}
+
 std::vector<std::string> FileService::List(std::string_view prefix, std::string_view suffix) {
     std::vector<std::string> names;
     std::error_code error;

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr size_t LONGEST_TEXT_ANSWER = size_t{2} << 20;
-constexpr size_t LARGEST_DOWNLOAD = size_t{16} << 20;
 
 }  // namespace
 
@@ -24,8 +23,8 @@ NetworkTask NetworkService::GetAsString(std::string url, float timeout, Redirect
     return Send({"GetAsString", std::move(request)});
 }
 
-NetworkTask NetworkService::GetAsByteArray(std::string url, float timeout) {
-    return Send({"GetAsByteArray", {.url = std::move(url), .timeout = timeout, .maxBytes = LARGEST_DOWNLOAD}});
+NetworkTask NetworkService::GetAsByteArray(std::string url, float timeout, size_t largest) {
+    return Send({"GetAsByteArray", {.url = std::move(url), .timeout = timeout, .maxBytes = largest}});
 }
 
 NetworkTask NetworkService::Post(std::string url, std::string jsonBody, float timeout) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +32,11 @@ class NetworkService {
 public:
     enum class Redirects { Follow, Ignore };
 
+    static constexpr std::size_t LARGEST_DOWNLOAD = std::size_t{16} << 20;
+
     static NetworkTask GetAsString(std::string url, float timeout, Redirects redirects = Redirects::Follow);
-    static NetworkTask GetAsByteArray(std::string url, float timeout);
+    // A larger answer fails.
+    static NetworkTask GetAsByteArray(std::string url, float timeout, std::size_t largest = LARGEST_DOWNLOAD);
     static NetworkTask Post(std::string url, std::string jsonBody, float timeout);
 
     // A query value that keeps caches on the way from answering.
