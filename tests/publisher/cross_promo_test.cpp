@@ -269,6 +269,27 @@ TEST_F(CrossPromotion, GivesTheBoxToWhatEarnsMore) {
     }
 }
 
+TEST_F(CrossPromotion, AsksTheNativePartToHideItsAdOnlyWhenTheBoxShowsOrEmptiesItself) {
+    ServeLines({Line("a")});
+    const struct {
+        Json native;
+        const char* config;
+        int hides;  // in the first two decisions
+    } cases[] = {
+        {{{"promoUrl", ""}}, "{}", 0},
+        {{{"promoUrl", ""}}, R"({"runtime": {"inplay_type": 1}})", 0},
+        {{{"promoUrl", ""}, {"inPlay", true}}, R"({"runtime": {"inplay_type": 2}})", 1},
+        {Json::object(), R"({"ads_settings": {"cross_refresh_timeout": 1}})", 2},
+        {Json::object(), R"({"runtime": {"inplay_type": 3}})", 1},
+    };
+    for (const auto& [native, config, hides] : cases) {
+        LaunchWithService(native, config);
+        OpenBox();
+        StepSeconds(1.f);
+        EXPECT_THAT(TakeNativeCalls("hideInPlay"), SizeIs(hides)) << native << config;
+    }
+}
+
 TEST(InPlayMediation, ComparesWhatEachEarnsInASecond) {
     const auto doesInPlayWin = [](double cpm, int crossSeconds, double revenue, int inPlaySeconds, float coefficient) {
         return InPlayMediationCalculator::ChooseWinner(cpm, crossSeconds, revenue, inPlaySeconds, coefficient, false) ==

@@ -92,9 +92,16 @@ void CrossPromo::OnDisable() {
     videoPlayer->OnError.Remove(this);
 }
 
+// A decision that finds nothing to show empties the box of what it showed before, rather than leave an ended creative
+// or an old ad there with no refresh to come.
 void CrossPromo::Show() {
-    Hide();
-    if (const int seconds = ShowMediated(); seconds > 0) _refreshRoutine = StartRoutine(RefreshAfter(seconds));
+    StopRoutine(_refreshRoutine);
+    if (const int seconds = ShowMediated(); seconds > 0) {
+        _refreshRoutine = StartRoutine(RefreshAfter(seconds));
+        return;
+    }
+    _isCrossPromoShown = false;
+    if (IsShowingAnything()) HideAds();
 }
 
 void CrossPromo::Hide() {
@@ -114,7 +121,7 @@ int CrossPromo::ShowMediated() {
         case MediationType::CrossPromo: return TryShowCrossPromo(CrossPromoService::Instance().GetNextReadyLine());
         case MediationType::InPlay: return TryShowInPlay();
         case MediationType::Mediation: return ShowTheBetter();
-        case MediationType::Disabled: return 0;
+        case MediationType::Disabled: HideAds(); return 0;
     }
     QuorKitDebug::LogWarning(
         fmt::format("{0} Unsupported inplay_type: {1}", Tag, static_cast<int>(ConfiguredMediation())));
@@ -129,15 +136,21 @@ int CrossPromo::ShowTheBetter() {
 
 int CrossPromo::TryShowCrossPromo(const CrossPromoResponseLine* line) {
     if (!line) return 0;
+    HideAds();
     CrossPromoService::Instance().Show(promoRect ? &promoRect->Owner() : nullptr, promoButton, videoPlayer, *line);
     _isCrossPromoShown = true;
     return GetCrossRefreshTimeout();
 }
 
 int CrossPromo::TryShowInPlay() {
-    if (!InPlayService::TryShow(promoRect)) return 0;
+    if (!InPlayService::IsAvailable()) return 0;
+    HideAds();
     ShowInPlayBackdrop(true);
-    return GetInPlayRefreshTimeout();
+    return InPlayService::TryShow(promoRect) ? GetInPlayRefreshTimeout() : 0;
+}
+
+bool CrossPromo::IsShowingAnything() const {
+    return (promoRect && promoRect->Owner().IsActiveSelf()) || inPlayImage->Owner().IsActiveSelf();
 }
 
 void CrossPromo::ShowInPlayBackdrop(bool isShown) {

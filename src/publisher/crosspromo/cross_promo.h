@@ -40,6 +40,7 @@ private:
     void OnDisable() override;
     void VideoPlayer_OnEnded();
     void HideAds();
+    bool IsShowingAnything() const;
     void ShowInPlayBackdrop(bool isShown);
     Routine RefreshAfter(int seconds);
 
