@@ -90,6 +90,8 @@ TEST_F(WebServer, NoCallbackOutlivesItsOwnerOrTheRun) {
 }
 
 TEST_F(WebServer, AServerThatNeverAnswersHoldsFewThreadsAndOnlyUntilTheTimeOut) {
+    Http::Send({site + "/query"}, nullptr, {});
+    StepUntilAnswered();  // the server has made its threads by now
     const int threadsBefore = ThreadCount();
     int mostThreads = threadsBefore;
     int timedOut = 0;
