@@ -8,8 +8,8 @@
 
 namespace game {
 
-// A full board at the screen shapes of a tall phone and of a tablet: three-star units, eggs, and ready and waiting
-// chests, the coins rising from every unit that is out of its egg.
+// A full board at the screen shapes of a tall phone, of a tablet and of the usual phone: three-star units, eggs, and
+// ready and waiting chests, the coins rising from every unit that is out of its egg.
 class Labels : public BoardTest, public testing::WithParamInterface<Vector2Int> {
 protected:
     static constexpr int CROCODILE = 5;
@@ -162,7 +162,47 @@ TEST_P(Labels, AnEggsTimeLeavesItsStarsBare) {
     EXPECT_EQ(eggs, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Labels, testing::Values(Vector2Int(540, 1260), Vector2Int(768, 1024)),
+// The units of a full row stand as high as the foot of the stands behind them, where a unit's stars would sit on their
+// faces; each unit's stars stay whole and clear of every other unit, whatever the units' idle motion.
+TEST_P(Labels, NoUnitsFaceIsUnderTheStarsOfAnother) {
+    OpenFullBoard();
+    const auto models = [](const UnitMergeInfo& entry) {
+        Objects found;
+        for (const char* part : {"Lift", "shell(Clone)/Shell"}) {
+            if (SceneObject* model = entry.unitInfo->Owner().Find(part); model && model->IsActiveInHierarchy()) {
+                found.push_back(model);
+            }
+        }
+        return found;
+    };
+    int ranks = 0;
+    for (int moment = 0; moment < 2; ++moment) {
+        StepSeconds(0.6f);
+        for (const UnitMergeInfo& entry : Board().UnitsInfo()) {
+            SceneObject* stars = entry.unitInfo->Owner().Find("Stars");
+            if (!stars) continue;  // a chest
+            ++ranks;
+            Objects others;
+            for (const UnitMergeInfo& other : Board().UnitsInfo()) {
+                if (&other != &entry) std::ranges::copy(models(other), std::back_inserter(others));
+            }
+            const Image bare = Picture({stars});
+            const Image shown = Picture({});
+            int pixels = 0;
+            for (int y = 0; y < shown.height; ++y) {
+                for (int x = 0; x < shown.width; ++x) pixels += Differs(shown, bare, x, y);
+            }
+            const std::string& slot = entry.transform->Name();
+            // A star shows some 180 pixels, and a unit as many stars as its chunk's place in its state.
+            EXPECT_GT(pixels, 150 * (entry.unitInfo->ChunkIndex() + 1)) << "pixels of the stars on " << slot;
+            EXPECT_EQ(Cover({stars}, others).shared, 0) << "pixels of other units under the stars on " << slot;
+        }
+    }
+    EXPECT_EQ(ranks, 2 * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Labels,
+                         testing::Values(Vector2Int(540, 1260), Vector2Int(768, 1024), Vector2Int(540, 960)),
                          [](const testing::TestParamInfo<Vector2Int>& screen) {
                              return std::to_string(screen.param.x) + "x" + std::to_string(screen.param.y);
                          });
