@@ -201,6 +201,17 @@ TEST_P(Labels, NoUnitsFaceIsUnderTheStarsOfAnother) {
     EXPECT_EQ(ranks, 2 * 10);
 }
 
+// Only the rows are crowded: on its stand of its own, the best unit shows its stars under its feet.
+TEST_P(Labels, TheBestUnitShowsItsStarsUnderItsFeet) {
+    OpenFullBoard();
+    const UnitInfo& best = *Board().MainUnit();
+    const float feet = BoardView::ToScreen(best.Owner().Position()).x;
+    EXPECT_NEAR(BoardView::ToScreen(best.Owner().Find("Stars")->Position()).x, feet, 2.f);
+    const UnitInfo& inRow = *UnitOn(0);
+    EXPECT_GT(BoardView::ToScreen(inRow.Owner().Find("Stars")->Position()).x,
+              BoardView::ToScreen(inRow.Owner().Position()).x + 10.f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Labels,
                          testing::Values(Vector2Int(540, 1260), Vector2Int(768, 1024), Vector2Int(540, 960)),
                          [](const testing::TestParamInfo<Vector2Int>& screen) {

@@ -30,6 +30,7 @@ UnitInfo* UnitBoard::UnitOn(const SceneObject& slot) const {
 UnitInfo& UnitBoard::Add(const UnitInfo& unitTemplate, SceneObject& slot, bool isTutorial) {
     UnitInfo& unit = Instantiate(unitTemplate, slot.Position(), NO_ROTATION, unitsTransform);
     if (isTutorial) unit.Owner().SetLocalScale(Vector3(tutorialScale));
+    unit.PlaceRankPlateInRow();
     unitsInfo.push_back({slot, unit});
     return unit;
 }

@@ -28,7 +28,7 @@ public:
     UnitInfo* UnitOn(const SceneObject& slot) const;
     SceneObject& UnitsTransform() const { return *unitsTransform; }
 
-    // Makes a copy of the template and gives it an entry.
+    // Makes a copy of the template, with its rank placed for a row, and gives it an entry.
     UnitInfo& Add(const UnitInfo& unitTemplate, SceneObject& slot, bool isTutorial);
     void Remove(UnitInfo& unit, bool shouldDestroy);
     void Forget() { unitsInfo.clear(); }

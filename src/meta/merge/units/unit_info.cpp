@@ -75,6 +75,10 @@ void UnitInfo::Animate() {
     Scale(UnitScaleSettings::Instance()->SpawnScaleData());
 }
 
+void UnitInfo::PlaceRankPlateInRow() const {
+    if (rankPlate) rankPlateInRow.ApplyLocalLocationImmediately(*rankPlate);
+}
+
 void UnitInfo::MoveModel(Vector3 offset, float duration) {
     lift.Kill();
     lift = Tweens::MoveLocal(model, startPosition + offset, duration)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/math/location.h"
 #include "core/math/min_max_value.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tween.h"
@@ -61,6 +62,9 @@ public:
     void Animate();
     // To an offset from where the model rests. An egg goes with it.
     void MoveModel(Vector3 offset, float duration);
+    // Moves its rank to where the units of a full row in front leave it readable; on a stand of its own it stays as
+    // authored.
+    void PlaceRankPlateInRow() const;
     // Takes the clip event of the creatures' dash, which means nothing on the board.
     void Dash() {}
 
@@ -88,6 +92,8 @@ private:
     Handle<Collider> collider;
     Handle<UnitEgg> unitEggTemplate;  // none: it never waits in an egg
     Handle<EffectHandler> eggOpenEffect;
+    Handle<SceneObject> rankPlate;  // its stars; none: it shows no rank
+    Location rankPlateInRow;
 
     int evolutionState = 0;
     int chunksInState = 0;
@@ -101,7 +107,7 @@ private:
     Tween lift;
 
     AUTHORED(UnitInfo, Component, animator, chunkIndex, idleRewardTime, notificationRoot, idleRewardNotification,
-             alertTextNotification, model, collider, unitEggTemplate, eggOpenEffect);
+             alertTextNotification, model, collider, unitEggTemplate, eggOpenEffect, rankPlate, rankPlateInRow);
 };
 
 }  // namespace game
