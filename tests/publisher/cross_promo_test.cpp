@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/net/browser.h"
 #include "engine/render/texture.h"
 #include "engine/video/video_player.h"
@@ -52,6 +55,11 @@ protected:
         return player;
     }
     static Texts CachedFiles() { return FileService::List("crosspromo_"); }
+    static std::string ReadText(const std::filesystem::path& file) {
+        std::ostringstream text;
+        text << std::ifstream(file, std::ios::binary).rdbuf();
+        return text.str();
+    }
 
     LoopbackServer server;
     std::atomic<std::shared_ptr<const std::string>> answer;
@@ -211,7 +219,9 @@ TEST_F(CrossPromotion, TakesNothingHarmfulFromAHostileServer) {
     EXPECT_THAT(server.TakeRequests("/video"), IsEmpty());
 
     EXPECT_FALSE(OpenBox().Owner().IsActiveInHierarchy());
-    EXPECT_THAT(TakeEvents("cross_error"), SizeIs(1));
+    EXPECT_THAT(TakeEvents("cross_error"), ElementsAre(HasSubstr("\"crosspromo_noise.mp4\"")));
+    EXPECT_THAT(ReadText(DataFolder() / "journal.jsonl"), Not(HasSubstr(TemporaryFolder().string())))
+        << "the folder can hold the user's name";
 }
 
 TEST_F(CrossPromotion, StaysEmptyWhenTheServerIsBrokenOrSlow) {

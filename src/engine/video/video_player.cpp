@@ -54,7 +54,9 @@ void VideoPlayer::OnLateUpdate() {
         Advance();
     } catch (const std::runtime_error& error) {
         Stop();
-        const std::string message = fmt::format("Cannot play the video \"{}\": {}", File().string(), error.what());
+        // The file's name alone: its folder can hold the user's name, and the message is logged and passed on.
+        const std::string message =
+            fmt::format("Cannot play the video \"{}\": {}", File().filename().string(), error.what());
         Log::Warning("{}", message);
         OnError.Raise(*this, message);
         return;
