@@ -1,4 +1,6 @@
+#include <ctime>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/net/browser.h"
@@ -55,6 +57,19 @@ protected:
         return player;
     }
     static Texts CachedFiles() { return FileService::List("crosspromo_"); }
+    // The bytes of a video of noise, which is slow to decode.
+    std::string NoiseVideo(int width, int height, int pictures = 1) {
+        const std::filesystem::path file = TemporaryFolder() / "noise.mp4";
+        VideoWriter writer(file, width, height, 30);
+        std::minstd_rand noise(1);
+        for (int index = 0; index < pictures; ++index) {
+            Image picture(width, height);
+            for (std::uint8_t& byte : picture.pixels) byte = static_cast<std::uint8_t>(noise());
+            writer.Add(picture);
+        }
+        writer.Finish();
+        return ReadText(file);
+    }
     static std::string ReadText(const std::filesystem::path& file) {
         std::ostringstream text;
         text << std::ifstream(file, std::ios::binary).rdbuf();
@@ -222,6 +237,26 @@ TEST_F(CrossPromotion, TakesNothingHarmfulFromAHostileServer) {
     EXPECT_THAT(TakeEvents("cross_error"), ElementsAre(HasSubstr("\"crosspromo_noise.mp4\"")));
     EXPECT_THAT(ReadText(DataFolder() / "journal.jsonl"), Not(HasSubstr(TemporaryFolder().string())))
         << "the folder can hold the user's name";
+}
+
+TEST_F(CrossPromotion, LeavesTheDecodingOfACreativeToAThreadOfItsOwn) {
+    const auto cpuSeconds = [](clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    server.Serve("/heavy", NoiseVideo(640, 640, 30));
+    ServeLines({Line("heavy", "/heavy")});
+    LaunchWithService();
+    VideoPlayer& player = OpenBox();
+    ASSERT_TRUE(player.IsPlaying());
+
+    const double frameLoopBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double allBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    StepSeconds(1.f);
+    const double frameLoop = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - frameLoopBefore;
+    const double all = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore;
+    EXPECT_LT(frameLoop, all / 4) << "the frames took " << frameLoop << " s of the " << all << " s of work";
 }
 
 TEST_F(CrossPromotion, StaysEmptyWhenTheServerIsBrokenOrSlow) {

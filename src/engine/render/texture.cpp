@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/diagnostics/log.h"
 
@@ -29,6 +30,19 @@ bool Texture::Load(const ResourceFile& file) {
 
 void Texture::SetImage(const Image& image) {
     SetPixels(image.width, image.height, PixelFormat::Rgba, image.pixels);
+}
+
+void Texture::SwapImage(Image& image) {
+    if (image.width < 0 || image.height < 0 || image.pixels.size() != std::size_t{4} * image.width * image.height) {
+        Fail("Texture::SwapImage: the number of bytes does not fit the size");
+    }
+    width = std::exchange(image.width, 0);
+    height = std::exchange(image.height, 0);
+    format = PixelFormat::Rgba;
+    pixelsPerUnit = 1.0f;
+    pixels.swap(image.pixels);
+    image.pixels.clear();
+    gpuId.Touch();
 }
 
 void Texture::SetPixels(int newWidth, int newHeight, PixelFormat newFormat, std::span<const std::uint8_t> rows) {

@@ -37,6 +37,9 @@ public:
 
     // Each replaces the whole picture and may change its size.
     void SetImage(const Image& image);
+    // The same without a copy: takes the picture's pixels, and leaves `image` empty but holding the memory of those
+    // shown before, to be filled again.
+    void SwapImage(Image& image);
     void SetPixels(int newWidth, int newHeight, PixelFormat newFormat, std::span<const std::uint8_t> rows);
     // These two leave the texture as it was, and return false, when the data is bad.
     bool SetEncoded(std::span<const std::uint8_t> pngOrJpeg);

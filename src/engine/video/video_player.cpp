@@ -2,13 +2,16 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/input/screen.h"
+#include "engine/loop/application.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/video/video_reader.h"
+#include "engine/video/video_decoder.h"
 
 namespace engine {
 
@@ -35,7 +38,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     state = State::Stopped;
     position = 0.0f;
-    reader.reset();
+    if (std::exchange(isOpen, false)) decoder->Close();
 }
 
 void VideoPlayer::OnCreate() {
@@ -61,19 +64,26 @@ void VideoPlayer::OnLateUpdate() {
         OnError.Raise(*this, message);
         return;
     }
-    if (!reader->IsOverAt(position)) return;
+    if (!decoder->IsOverAt(position)) return;
     Stop();
     if (loop) Play();
     OnEnded.Raise(*this);
 }
 
 void VideoPlayer::Advance() {
-    if (reader) {
+    if (isOpen) {
         position += Time::UnscaledDelta();
     } else {
-        reader = std::make_unique<VideoReader>(File());
+        // Headless, the clock follows the frames, so a frame can wait for its picture without falling behind.
+        if (!decoder) decoder = std::make_unique<VideoDecoder>(Application::Settings().isHeadless);
+        // A picture larger than the screen shows no more there than one that fits it, and costs more to draw.
+        decoder->Open(File(), largestPicture, Vector2Int(Screen::Size()));
+        isOpen = true;
     }
-    if (reader->AdvanceTo(position)) output->SetImage(reader->Picture());
+    if (std::optional<Image> picture = decoder->TakeDueBy(position)) {
+        output->SwapImage(*picture);
+        decoder->Recycle(std::move(*picture));
+    }
     if (UiRect* rect = setsWidth ? Owner().GetComponent<UiRect>() : nullptr) {
         rect->SetWidth(rect->Height() * static_cast<float>(output->Width()) / static_cast<float>(output->Height()));
     }

@@ -10,10 +10,11 @@
 namespace engine {
 
 class Texture;
-class VideoReader;
+class VideoDecoder;
 
 // Plays the pictures of an MP4 file into a texture, on unscaled time, and stops when it is disabled. A UiImage on the
-// same object shows them. A video's sound track is not played.
+// same object shows them. A video's sound track is not played. The file is read on a thread of its own; in a window,
+// pictures that are not ready in time are skipped.
 class VideoPlayer : public Component {
 public:
     static constexpr int CALL_ORDER = ENGINE_CALL_ORDER;
@@ -29,6 +30,9 @@ public:
     void SetFile(std::filesystem::path path);
     bool IsLooping() const { return loop; }
     void SetLooping(bool value) { loop = value; }
+    // Files whose pictures fit in this size neither upright nor on their side raise OnError. Zero, as it starts:
+    // any that the engine can show. Takes effect at the next Play() from the beginning.
+    void SetLargestPicture(Vector2Int size) { largestPicture = size; }
 
     // Resumes after Pause(), and otherwise starts from the beginning. Does nothing while inactive or disabled.
     void Play();
@@ -57,9 +61,11 @@ private:
     bool setsWidth = false;  // of its UiRect, so that the picture keeps its shape at any height
 
     std::filesystem::path file;
+    Vector2Int largestPicture{};
     State state = State::Stopped;
     float position = 0.0f;
-    std::unique_ptr<VideoReader> reader;
+    bool isOpen = false;                    // the file is being read from its start
+    std::unique_ptr<VideoDecoder> decoder;  // from the first play on
     std::unique_ptr<Texture> output;
 
     AUTHORED(VideoPlayer, Component, clip, loop, playOnEnable, setsWidth);

@@ -8,6 +8,15 @@
 namespace engine {
 namespace {
 
+// One picture of this size, in a file of its own.
+std::filesystem::path StillOf(const std::filesystem::path& folder, int width, int height) {
+    const std::filesystem::path still = folder / fmt::format("{}x{}.mp4", width, height);
+    VideoWriter writer(still, width, height, 10);
+    writer.Add(Image(width, height));
+    writer.Finish();
+    return still;
+}
+
 // One second of ten pictures, whose upper half grows redder by 25 with each.
 class Video : public EngineTest {
 protected:
@@ -73,6 +82,38 @@ TEST_F(Video, ABadFileGivesOneErrorEvent) {
         EXPECT_FALSE(player.IsPlaying());
     }
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Video, RefusesPicturesLargerThanAllowedEitherWayUp) {
+    player.SetLargestPicture({64, 96});
+    const struct {
+        int width;
+        int height;
+        bool isRefused;
+    } cases[] = {{64, 96, false}, {96, 64, false}, {66, 96, true}, {64, 98, true}, {98, 64, true}, {96, 66, true}};
+    for (const auto& [width, height, isRefused] : cases) {
+        failures = 0;
+        player.SetFile(StillOf(TemporaryFolder(), width, height));
+        player.Play();
+        Step(2);
+        EXPECT_EQ(failures, isRefused ? 1 : 0) << width << "x" << height;
+        EXPECT_EQ(player.IsPlaying(), !isRefused) << width << "x" << height;
+    }
+}
+
+TEST_F(Video, ShrinksPicturesToTheScreenKeepingTheirShape) {
+    const struct {
+        Vector2Int size;
+        Vector2Int shown;
+    } cases[] = {
+        {{1080, 1080}, {540, 540}}, {{1280, 720}, {540, 304}}, {{480, 1200}, {384, 960}}, {{54, 96}, {54, 96}}};
+    for (const auto& [size, shown] : cases) {
+        player.SetFile(StillOf(TemporaryFolder(), size.x, size.y));
+        player.Play();
+        Step(2);
+        EXPECT_EQ(Vector2Int(player.Output().Width(), player.Output().Height()), shown) << size.x << "x" << size.y;
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
