@@ -239,6 +239,18 @@ TEST_F(CrossPromotion, TakesNothingHarmfulFromAHostileServer) {
         << "the folder can hold the user's name";
 }
 
+TEST_F(CrossPromotion, RefusesACreativeThatNoBoxCanShow) {
+    server.Serve("/huge", NoiseVideo(4096, 2304));
+    ServeLines({Line("huge", "/huge")});
+    LaunchWithService();
+    TakeEvents();
+    EXPECT_FALSE(OpenBox().Owner().IsActiveInHierarchy());
+    EXPECT_THAT(TakeEvents("cross_error"),
+                ElementsAre("cross_error Cannot play the video \"crosspromo_huge.mp4\": The "
+                            "video's pictures of 4096x2304 are larger than 1440x2960, either "
+                            "way up"));
+}
+
 TEST_F(CrossPromotion, LeavesTheDecodingOfACreativeToAThreadOfItsOwn) {
     const auto cpuSeconds = [](clockid_t clock) {
         timespec now{};

@@ -20,6 +20,9 @@ constexpr float TRACKING_TIMEOUT = 5.f;  // seconds
 // A creative shown again sooner, as one that ends at once is every few frames, is not reported again: nobody watches
 // it that often, and each report is a request to a host of the promotion service's choosing.
 constexpr double SECONDS_BETWEEN_REPORTS = 10.0;  // real time, for each creative
+// No box is larger than its screen, and the boxes are laid out for screens of at most 1440x2960: larger pictures,
+// either way up, are of use to none, and would only cost the time to decode them.
+constexpr Vector2Int LARGEST_CREATIVE{1440, 2960};
 
 Global<CrossPromoService> crossPromoService;
 
@@ -97,6 +100,7 @@ void CrossPromoService::Play(const CrossPromoResponseLine& line) {
         QKUiManager::Instance().StartRoutine(TrackImpression(line.ImpressionUrl));
     }
     _videoPlayer->SetLooping(false);
+    _videoPlayer->SetLargestPicture(LARGEST_CREATIVE);
     _videoPlayer->SetFile(FileService::PathOf(line.GetLocalName()));
     _videoPlayer->Play();
 }
