@@ -197,7 +197,7 @@ TEST_F(CrossPromotion, ReportsACreativeThatEndsAtOnceOnlyAFewTimesAMinute) {
     }
     EXPECT_GT(plays, 300) << "the creative is shown again each time it ends";
     EXPECT_THAT(TakeEvents("cross_show"), SizeIs(6));
-    EXPECT_LE(mostThreads - threadsBefore, 4);
+    EXPECT_LE(mostThreads - threadsBefore, 4 + 1) << "at most four requests out, and the box's video decoder";
     server.Release();
     AwaitNetwork();
     EXPECT_THAT(server.TakeRequests("/unanswered"), SizeIs(7));
