@@ -87,7 +87,11 @@ void Http::Update() {
     for (auto next = http->exchanges.begin(); next != http->exchanges.end();) {
         const auto exchange = next++;
         if (!exchange->isDone) continue;
-        if (exchange->worker.joinable()) --http->working;
+        // A worker may still be on its way out; it is gone before the next takes its place.
+        if (exchange->worker.joinable()) {
+            exchange->worker.join();
+            --http->working;
+        }
         finished.splice(finished.end(), http->exchanges, exchange);
     }
     StartWaitingRequests();
