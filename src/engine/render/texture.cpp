@@ -12,6 +12,12 @@ std::size_t BytesPerPixel(PixelFormat format) {
     return format == PixelFormat::Rgba ? 4 : 1;
 }
 
+void CheckPixels(std::string_view operation, int width, int height, PixelFormat format, std::size_t bytes) {
+    if (width < 0 || height < 0 || bytes != BytesPerPixel(format) * width * height) {
+        Fail(fmt::format("Texture::{}: the number of bytes does not fit the size", operation));
+    }
+}
+
 }  // namespace
 
 REGISTER(Texture);
@@ -33,9 +39,7 @@ void Texture::SetImage(const Image& image) {
 }
 
 void Texture::SwapImage(Image& image) {
-    if (image.width < 0 || image.height < 0 || image.pixels.size() != std::size_t{4} * image.width * image.height) {
-        Fail("Texture::SwapImage: the number of bytes does not fit the size");
-    }
+    CheckPixels("SwapImage", image.width, image.height, PixelFormat::Rgba, image.pixels.size());
     width = std::exchange(image.width, 0);
     height = std::exchange(image.height, 0);
     format = PixelFormat::Rgba;
@@ -46,9 +50,7 @@ void Texture::SwapImage(Image& image) {
 }
 
 void Texture::SetPixels(int newWidth, int newHeight, PixelFormat newFormat, std::span<const std::uint8_t> rows) {
-    if (newWidth < 0 || newHeight < 0 || rows.size() != BytesPerPixel(newFormat) * newWidth * newHeight) {
-        Fail("Texture::SetPixels: the number of bytes does not fit the size");
-    }
+    CheckPixels("SetPixels", newWidth, newHeight, newFormat, rows.size());
     width = newWidth;
     height = newHeight;
     format = newFormat;
