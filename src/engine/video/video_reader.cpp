@@ -31,7 +31,7 @@ VideoReader::VideoReader(const std::filesystem::path& file, Vector2Int largest, 
     firstTime = SecondsOf(upcoming->best_effort_timestamp);
 }
 
-bool VideoReader::AdvanceTo(double seconds) {
+void VideoReader::AdvanceTo(double seconds) {
     int passed = 0;
     for (; hasUpcoming && passed < MAX_PICTURES_AT_ONCE; ++passed) {
         const double due = *UpcomingTime();
@@ -43,7 +43,6 @@ bool VideoReader::AdvanceTo(double seconds) {
         DecodeUpcoming();
     }
     if (passed > 0) ConvertShown();
-    return passed > 0;
 }
 
 std::optional<double> VideoReader::UpcomingTime() const {

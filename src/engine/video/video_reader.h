@@ -16,8 +16,8 @@ class VideoReader {
 public:
     explicit VideoReader(const std::filesystem::path& file, Vector2Int largest = {}, Vector2Int fitIn = {});
 
-    // Moves on to the picture that shows at this time. False when that is still the same one.
-    bool AdvanceTo(double seconds);
+    // Moves on to the picture that shows at this time; the present one stays while none is due.
+    void AdvanceTo(double seconds);
     Image& Picture() { return picture; }
     // When the picture after the present one is due; none after the last.
     std::optional<double> UpcomingTime() const;
