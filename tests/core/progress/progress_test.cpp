@@ -12,7 +12,17 @@ namespace game {
 
 using Prefs = EngineTest;
 using Progress = GameTest;
-using RemoteTables = LevelTest;
+class RemoteTables : public LevelTest {
+protected:
+    // Wins the level that is open, and gives what it paid.
+    EndedLevelInfo WinAndTakeRecord() {
+        EndedLevelInfo ended;
+        LevelManager::OnLevelEnded.Add(this, [&](const EndedLevelInfo& info) { ended = info; });
+        WinLevel();
+        LevelManager::OnLevelEnded.Remove(this);
+        return ended;
+    }
+};
 
 TEST_F(Prefs, ReadBackWhatTheyWrote) {
     const DateTime now = Clock::Now();
@@ -129,9 +139,7 @@ TEST_F(RemoteTables, WithoutPricesAWinPaysOneCoinAndAFlagOfTwoIsOff) {
     Configure("is_dnk_logic_active", 2);
     Configure("is_rare_states_available", 0);
     OpenLevel();
-    EndedLevelInfo ended;
-    LevelManager::OnLevelEnded.Add(this, [&](const EndedLevelInfo& info) { ended = info; });
-    WinLevel();
+    const EndedLevelInfo ended = WinAndTakeRecord();
     EXPECT_EQ(ended.coinsCount, 1.f);
     EXPECT_GT(ended.dnkCount, 0);
     EXPECT_EQ(ProgressManager::DnkCount(), 0);
@@ -146,9 +154,7 @@ TEST_F(RemoteTables, AValueOfTheWrongTypeCostsNoOtherValueAndIsReportedOnce) {
     Configure("mission_dna_reward", 1.5);
     Configure("spawn_settings", 5);
     OpenLevel();
-    EndedLevelInfo ended;
-    LevelManager::OnLevelEnded.Add(this, [&](const EndedLevelInfo& info) { ended = info; });
-    WinLevel();
+    const EndedLevelInfo ended = WinAndTakeRecord();
     EXPECT_EQ(ended.coinsCount, 50.f);
     EXPECT_TRUE(AbTestController::IsDnkLogicActive());
     EXPECT_GT(ProgressManager::DnkCount(), 0);
