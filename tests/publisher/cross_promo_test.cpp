@@ -140,7 +140,7 @@ TEST_F(CrossPromotion, KeepsAFewCreativesAndNoneThatTheLatestAnswerDoesNotName) 
 
 TEST_F(CrossPromotion, DownloadsNothingOntoANearlyFullDisk) {
     const SmallDisk disk(DataFolder(), 24);
-    if (!disk.IsMounted()) GTEST_SKIP() << "this process may not mount a disk";
+    if (!disk.IsMounted()) return SmallDisk::RunTestWhereItCanMount(TemporaryFolder() / "own_mounts.log");
     ServeLines({Line("a")});
     LaunchWithService();
     EXPECT_THAT(server.TakeRequests("/video"), IsEmpty());

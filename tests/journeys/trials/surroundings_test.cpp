@@ -56,7 +56,7 @@ TEST_F(Surroundings, ASaveOfAnotherShapeIsSetAsideForANewOneThatKeepsTheProgress
 // Large creatives first and ever smaller ones after them would leave no room for anything else.
 TEST_F(Surroundings, APromotionServiceThatWouldFillTheDiskCostsNoWonLevel) {
     const SmallDisk disk(TemporaryFolder() / "data", 64);
-    if (!disk.IsMounted()) GTEST_SKIP() << "this process may not mount a disk";
+    if (!disk.IsMounted()) return SmallDisk::RunTestWhereItCanMount(TemporaryFolder() / "own_mounts.log");
     LoopbackServer server;
     std::vector<Json> lines;
     const auto serveCreative = [&](size_t bytes) {
