@@ -36,10 +36,14 @@ private:
 class SmallDisk {
 public:
     // Runs the test that is running again, in a process of user and mount namespaces of its own, where it may mount a
-    // disk; that run's failure is this test's. Its output goes to `log`.
+    // disk; that run's failure is this test's. Its output goes to `log`. Where this process may make no namespaces
+    // either (a default container, for one), the test is skipped: the machine, not the game, lacks the disk.
     static void RunTestWhereItCanMount(const std::filesystem::path& log) {
         constexpr std::string_view MARK = "BRINDLEMOOR_TEST_OWN_MOUNTS";
         ASSERT_EQ(std::getenv(MARK.data()), nullptr) << "no disk can be mounted even in namespaces of the test's own";
+        if (std::system("unshare --map-root-user --mount true >/dev/null 2>&1") != 0)
+            GTEST_SKIP()
+                << "needs a small disk, and this process may neither mount one nor make namespaces to mount it in";
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
         const std::string command =
