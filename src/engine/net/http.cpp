@@ -13,36 +13,60 @@
 namespace engine {
 namespace {
 
-// A server that never answers holds a worker until the request's time-out; the requests behind wait their turn.
-constexpr int MOST_WORKERS = 4;
-
 struct HttpExchange {
     HttpRequest request;  // until a worker takes it
+    bool isReport = false;
     Http::Callback callback;
     HttpResponse response;  // the worker's until isDone
     std::atomic<bool> isDone = false;
     std::jthread worker;  // last, so that it ends before the rest goes
 };
 
+// A server that never answers holds a worker until the request's time-out.
 struct HttpState {
     std::list<HttpExchange> exchanges;
-    std::deque<HttpExchange*> waiting;  // in the order sent
+    std::deque<HttpExchange*> awaited;  // waiting, in the order sent
+    std::deque<HttpExchange*> reports;  // waiting, in the order sent
     int working = 0;
+    int reporting = 0;  // of those working
     Http::Responder responder;
 };
 
 Global<HttpState> http;
 
+// An awaited request before any report, and a report only while a worker is left for an awaited one.
+HttpExchange* TakeNextWaiting() {
+    const bool mayReport = http->reporting < Http::MOST_REPORTS_OUT;
+    std::deque<HttpExchange*>& queue = http->awaited.empty() && mayReport ? http->reports : http->awaited;
+    if (queue.empty()) return nullptr;
+    HttpExchange* const next = queue.front();
+    queue.pop_front();
+    return next;
+}
+
 void StartWaitingRequests() {
-    while (http->working < MOST_WORKERS && !http->waiting.empty()) {
-        HttpExchange& exchange = *http->waiting.front();
-        http->waiting.pop_front();
+    while (http->working < Http::MOST_OUT) {
+        HttpExchange* const next = TakeNextWaiting();
+        if (!next) return;
+        HttpExchange& exchange = *next;
         ++http->working;
+        http->reporting += exchange.isReport;
         exchange.worker = std::jthread([&exchange, request = std::move(exchange.request)](const std::stop_token& stop) {
             exchange.response = TransferHttp(request, stop);
             exchange.isDone = true;
         });
     }
+}
+
+void AddWaiting(HttpExchange& exchange) {
+    if (!exchange.isReport) return http->awaited.push_back(&exchange);
+    if (static_cast<int>(http->reports.size()) == Http::MOST_REPORTS_WAITING) {
+        HttpExchange& oldest = *http->reports.front();
+        http->reports.pop_front();
+        oldest.response.error = "gave way to newer reports";
+        oldest.isDone = true;
+    }
+    http->reports.push_back(&exchange);
 }
 
 bool IsPlainInQuery(char c) {
@@ -61,8 +85,9 @@ void Http::Send(HttpRequest request, const Object* owner, Callback callback) {
         exchange.isDone = true;
         return;
     }
+    exchange.isReport = request.kind == HttpKind::Report;
     exchange.request = std::move(request);
-    http->waiting.push_back(&exchange);
+    AddWaiting(exchange);
     StartWaitingRequests();
 }
 
@@ -91,6 +116,7 @@ void Http::Update() {
         if (exchange->worker.joinable()) {
             exchange->worker.join();
             --http->working;
+            http->reporting -= exchange->isReport;
         }
         finished.splice(finished.end(), http->exchanges, exchange);
     }

@@ -10,6 +10,11 @@ namespace engine {
 
 class Object;
 
+enum class HttpKind {
+    Awaited,  // someone waits for its answer: a page, a list, a click
+    Report,   // only tells a server that something happened; it may wait behind the others, or give way to newer ones
+};
+
 struct HttpRequest {
     std::string url;                      // http or https; anything else fails
     std::optional<std::string> postBody;  // makes it a POST, also when empty
@@ -17,6 +22,7 @@ struct HttpRequest {
     float timeout = 10.0f;  // real seconds for the whole exchange
     int maxRedirects = 8;   // with 0, a redirection is itself the answer
     std::size_t maxBytes = std::size_t{32} << 20;
+    HttpKind kind = HttpKind::Awaited;
 };
 
 struct HttpResponse {
@@ -30,10 +36,16 @@ struct HttpResponse {
 // HTTP requests, sent off the main thread. A callback runs exactly once, on the main thread, at the start of a later
 // frame: never inside Send, and not at all if its owner has been destroyed by then.
 //
-// At most four requests are out at once, each on a thread of its own; the others wait their turn in the order sent,
-// and their time-out runs from when they go out.
+// At most four requests are out at once, each on a thread of its own; the others wait their turn, and their time-out
+// runs from when they go out. An awaited request goes out before any report waiting, and reports are never out on all
+// four threads, so that a host that leaves its reports unanswered holds back no awaited request. Both wait in the order
+// sent. The reports waiting are few: when one more comes, the oldest gives way, and its callback gets an error.
 class Http {
 public:
+    static constexpr int MOST_OUT = 4;
+    static constexpr int MOST_REPORTS_OUT = MOST_OUT - 1;
+    static constexpr int MOST_REPORTS_WAITING = 8;
+
     using Callback = std::function<void(const HttpResponse&)>;
     using Responder = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
 

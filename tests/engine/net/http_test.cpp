@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <numeric>
 #include <thread>
 
 #include "engine/net/browser.h"
@@ -110,6 +111,32 @@ TEST_F(WebServer, AServerThatNeverAnswersHoldsFewThreadsAndOnlyUntilTheTimeOut) 
     EXPECT_LE(mostThreads - threadsBefore, 4);
     EXPECT_EQ(timedOut, 40);
     EXPECT_EQ(heard, "last") << "a request behind the stalled ones";
+}
+
+TEST_F(WebServer, AnAwaitedRequestGoesOutAtOnceAndOnlyTheNewestReportsWait) {
+    const int reports = Http::MOST_REPORTS_OUT + Http::MOST_REPORTS_WAITING + 5;
+    std::vector<int> givenUp;
+    for (int index = 0; index < reports; ++index) {
+        Http::Send({.url = site + "/stall", .timeout = 3600.0f, .kind = HttpKind::Report}, this,
+                   [&givenUp, index](const HttpResponse& response) {
+                       EXPECT_EQ(response.status, 0);
+                       EXPECT_FALSE(response.error.empty());
+                       givenUp.push_back(index);
+                   });
+    }
+    std::string heard;
+    const auto sent = std::chrono::steady_clock::now();
+    Http::Send({site + "/query?q=awaited"}, this, [&](const HttpResponse& response) { heard = response.body; });
+    while (heard.empty() && std::chrono::steady_clock::now() - sent < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    EXPECT_EQ(heard, "awaited");
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count(), 0.5) << "seconds";
+    std::vector<int> oldestWaiting(5);
+    std::iota(oldestWaiting.begin(), oldestWaiting.end(), Http::MOST_REPORTS_OUT);
+    EXPECT_EQ(givenUp, oldestWaiting) << "in the order sent";
+    EXPECT_EQ(Http::PendingCount(), Http::MOST_REPORTS_OUT + Http::MOST_REPORTS_WAITING);
 }
 
 using Network = EngineTest;
