@@ -203,6 +203,37 @@ TEST_F(CrossPromotion, ReportsACreativeThatEndsAtOnceOnlyAFewTimesAMinute) {
     EXPECT_THAT(server.TakeRequests("/unanswered"), SizeIs(7));
 }
 
+TEST_F(CrossPromotion, AClickGoesOutAtOnceWhileManyImpressionsAreUnanswered) {
+    LoopbackServer silent;
+    silent.ServeLate("/seen", "");
+    silent.Start();
+    std::vector<Json> lines;
+    for (int index = 0; index < 8; ++index) {
+        lines.push_back(Line(std::to_string(index)));
+        lines.back()["impression_url"] = silent.Url("/seen");
+    }
+    ServeLines(lines);
+    LaunchWithService(Json::object(), R"({"ads_settings": {"cross_refresh_timeout": 1}})");
+    OpenBox();
+    int mostPending = 0;
+    for (int second = 0; second < 90; ++second) {
+        StepSeconds(1.f);
+        mostPending = std::max(mostPending, Http::PendingCount());
+    }
+    EXPECT_THAT(silent.TakeRequests("/seen"), SizeIs(testing::Ge(3))) << "impressions are out";
+    EXPECT_LE(mostPending, Http::MOST_OUT + Http::MOST_REPORTS_WAITING);
+
+    const auto tapped = std::chrono::steady_clock::now();
+    Tap("Promo");
+    while (server.TakeRequests("/click").empty() &&
+           std::chrono::steady_clock::now() - tapped < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Application::RunFrame(0.f);
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - tapped).count(), 0.5)
+        << "seconds until the click reached its server";
+}
+
 TEST_F(CrossPromotion, GivesUpOnAClickThatIsNeverAnsweredAndTakesTheNext) {
     ServeLines({Line("a")});
     LaunchWithService();

@@ -115,7 +115,7 @@ bool CrossPromoService::IsDueForReport(const CrossPromoResponseLine& line) {
 }
 
 Routine CrossPromoService::TrackImpression(std::string url) {
-    const NetworkTask request = NetworkService::GetAsString(std::move(url), TRACKING_TIMEOUT);
+    const NetworkTask request = NetworkService::Report(std::move(url), TRACKING_TIMEOUT);
     co_await request;
     if (request.Failed()) {
         QuorKitDebug::LogWarning("[CrossPromo] TrackImpression NetworkError: " + request.Error());

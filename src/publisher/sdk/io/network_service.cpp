@@ -35,6 +35,12 @@ NetworkTask NetworkService::Post(std::string url, std::string jsonBody, float ti
                   .maxBytes = LONGEST_TEXT_ANSWER}});
 }
 
+NetworkTask NetworkService::Report(std::string url, float timeout) {
+    return Send(
+        {"GetAsString",
+         {.url = std::move(url), .timeout = timeout, .maxBytes = LONGEST_TEXT_ANSWER, .kind = HttpKind::Report}});
+}
+
 std::string NetworkService::CacheBuster() {
     return std::to_string(QKUtils::RandomRange(100'000'000, 900'000'000));
 }

@@ -38,6 +38,9 @@ public:
     // A larger answer fails.
     static NetworkTask GetAsByteArray(std::string url, float timeout, std::size_t largest = LARGEST_DOWNLOAD);
     static NetworkTask Post(std::string url, std::string jsonBody, float timeout);
+    // A GET as text that only tells a server something. It waits behind the requests that someone waits for, and when
+    // too many reports wait, the oldest fails unsent.
+    static NetworkTask Report(std::string url, float timeout);
 
     // A query value that keeps caches on the way from answering.
     static std::string CacheBuster();
