@@ -197,6 +197,7 @@ void Level::ExitLevel(bool isNeedShowEndWindow, bool isWithDelay) {
 void Level::RestartPlayer() {
     if (!IsLevelActive() || IsFinishing() || death == Death::FadingIn) return;
     creaturesConsumed = 0;
+    OnScoreReset.Raise();
     AudioManager::Play(SoundType::PlayerDeath, ConstantSoundType::PlayerDeath);
     if (death == Death::None) return ShowDeathScreen();
     death = Death::FadingOutAndDeadAgain;

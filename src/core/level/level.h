@@ -31,6 +31,8 @@ public:
     static inline Event<> OnStarted;
     static inline Event<SceneObject&> OnCreatePlayer;
     static inline Event<int /*eaten*/> OnScoreChanged;
+    // A death has put the eaten count back to 0. OnScoreChanged is kept for what is eaten, and is not raised for it.
+    static inline Event<> OnScoreReset;
     static inline Event<> OnRestart;  // the player is back at the start after a death
     static inline Event<> OnDestroyingPlayer;
     // Each frame while a hunter is pointed at. Both positions are on the ground.

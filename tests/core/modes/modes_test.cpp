@@ -1,10 +1,13 @@
 #include "core/input/joystick.h"
 #include "core/modes/bonus/bonus_level_controller.h"
 #include "core/modes/infinite/infinite_game_component_system.h"
+#include "core/modes/infinite/infinite_game_ui.h"
 #include "core/modes/infinite/infinite_progress_bar_element.h"
 #include "core/modes/missions/mission_manager.h"
 #include "core/progress/progress_manager.h"
 #include "creatures/creature/creature.h"
+#include "creatures/player/player.h"
+#include "engine/ui/ui.h"
 #include "game_support/level_test.h"
 #include "interface/hud/game/bonus_level_ui_controller.h"
 #include "world/chunks/creature_chunk.h"
@@ -90,6 +93,39 @@ TEST_F(InfiniteMode, PaysEveryThresholdThatIsPassedUntilThePlayerFinishes) {
 
     Drive("tap Finish");
     EXPECT_TRUE(Await(WindowType::WinScreen));
+}
+
+// The bar is read by its count and by how far its rewards have slid towards the goal.
+TEST_F(InfiniteMode, ADeathTakesTheBarBackToTheLevelsCountAndPaysNoRewardTwice) {
+    Open(TABLE);
+    const InfiniteGameUi& hud = *Scenes::FindFirst<InfiniteGameUi>();
+    const Label& count = *hud.Owner().Find("Bar/Eaten/Count")->GetComponent<Label>();
+    const auto slid = [&] {
+        StepSeconds(1.f);
+        const float goal = hud.Owner().Find("Bar/Rewards/Goal")->LocalPosition().x;
+        return Scenes::FindFirst<InfiniteProgressBarElement>()->Owner().LocalPosition().x / goal;
+    };
+    Eat(14);
+    const float paid = ProgressManager::CoinsCount();
+    ASSERT_GT(paid, 0.f);
+
+    CurrentLevel().player->OnNeedRestart.Raise();
+    EXPECT_EQ(CurrentLevel().CreaturesConsumed(), 0);
+    EXPECT_EQ(count.Text(), "0") << "at the death";
+    EXPECT_NEAR(slid(), 0.f, 0.01f);
+    StepSeconds(2.f);
+    EXPECT_EQ(count.Text(), "0") << "after the respawn";
+
+    Eat(5);
+    EXPECT_EQ(count.Text(), "5");
+    EXPECT_NEAR(slid(), 0.2f, 0.01f) << "5 of the 25 that the next reward needs";
+    Eat(15);
+    EXPECT_EQ(ProgressManager::CoinsCount(), paid) << "the reward of 10 again";
+    EXPECT_NEAR(slid(), 0.8f, 0.01f);
+    Eat(5);
+    EXPECT_EQ(ProgressManager::CoinsCount(), paid + System().GetRewardByRewardIndex(1).amount);
+    EXPECT_NEAR(slid(), 0.f, 0.01f);
+    EXPECT_EQ(Scenes::FindFirst<InfiniteProgressBarElement>()->RewardIndex(), 2);
 }
 
 TEST_F(InfiniteMode, TheFirstStagePaysCoinsInPlaceOfChests) {

@@ -27,6 +27,7 @@ void InfiniteGameComponentSystem::Initialize(CreatureChunk& chunk, Level& level)
     if (!infiniteRewardInfo.IsUsable(baseEatenCreaturesCount)) infiniteRewardInfo = {};
 
     Level::OnScoreChanged.Add(this, &InfiniteGameComponentSystem::Level_OnScoreChanged);
+    Level::OnScoreReset.Add(this, &InfiniteGameComponentSystem::Level_OnScoreReset);
     isInitialized = true;
     if (HasRewards()) ChangeRewardInfo(0);
     OnInfiniteGameInitialized.Raise(*this);
@@ -68,6 +69,14 @@ void InfiniteGameComponentSystem::Level_OnScoreChanged(int score) {
     if (HasRewards() && score >= creaturesCountForReward) PayDueRewards(score);
     if (score >= eatenCreaturesCountForFinishButtonTutorial && !ProgressManager::IsFinishButtonTutorialShown())
         ShowFinishTutorial();
+}
+
+// The rewards paid stay paid: the bar now fills from the count left by the death up to the same next threshold.
+void InfiniteGameComponentSystem::Level_OnScoreReset() {
+    currentScore = static_cast<float>(currentLevel->CreaturesConsumed());
+    currentRewardProgress = 0.f;
+    if (HasRewards()) ChangeRewardInfo(rewardInfoUnlimitedIndex);
+    OnProgressChanged.Raise(currentLevel->CreaturesConsumed());
 }
 
 void InfiniteGameComponentSystem::PayDueRewards(int score) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void Level_OnScoreChanged(int score);
+    void Level_OnScoreReset();
     void ChangeRewardInfo(int index);
     void PayDueRewards(int score);
     void GetCurrentReward();
