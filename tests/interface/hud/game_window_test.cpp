@@ -1,10 +1,15 @@
 #include "interface/hud/game/game_window.h"
 
+#include "core/modes/infinite/infinite_game_ui.h"
+#include "core/modes/infinite/infinite_progress_bar_element.h"
 #include "core/progress/progress_manager.h"
 #include "core/transitions/level_transition_controller.h"
 #include "creatures/creature/creature.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "game_support/level_test.h"
+#include "interface/animation/base_animation.h"
 #include "interface/hud/game/enemy_pointer.h"
 #include "interface/hud/game/object_aim_popup.h"
 #include "interface/hud/progress/mission_popup.h"
@@ -278,6 +283,112 @@ TEST_F(GameWindowTest, ALabelInTheWorldTurnsWithTheCamera) {
     Step(2);
     EXPECT_NEAR(label.EulerAngles().x, Camera::Main()->Owner().EulerAngles().x + 10.f, 0.1f);
 }
+
+// A Turtle level of the infinite mode and its mission, the golden crab, whose text takes two lines.
+class InfiniteMissionCard : public GameWindowTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    void Open() {
+        Configure("is_infinite_game", 1);
+        const Vector2Int screen = GetParam();
+        Launch("SampleScene", [screen] {
+            Screen::Resize(screen.x, screen.y);
+            ProgressManager::SetEvolutionStateInBranch(EvolutionState::Turtle);
+            ProgressManager::SetSummaryLastCompletedLevel(8);
+        });
+        ASSERT_TRUE(CurrentLevel().IsInfinite());
+        StartLevel();
+        ASSERT_TRUE(StepUntil([] { return Scenes::FindFirst<MissionPopup>(); }));
+        card = &Scenes::FindFirst<MissionPopup>()->Owner();
+        bar = Scenes::FindFirst<InfiniteGameUi>()->Owner().Find("Bar");
+    }
+
+    // The parts of the bar that a player reads: the eaten circle, its count, and each coming reward in view.
+    std::vector<std::pair<std::string, Rect>> BarParts() const {
+        std::vector<std::pair<std::string, Rect>> parts = {{"the eaten circle", ScreenBox(*bar->Find("Eaten"))},
+                                                           {"the count", ScreenBox(*bar->Find("Eaten/Count"))}};
+        const Rect view = ScreenBox(*bar->Find("Rewards"));
+        for (const InfiniteProgressBarElement* reward : Scenes::FindAll<InfiniteProgressBarElement>()) {
+            for (const char* part : {"Reward", "Amount", "Needed"}) {
+                const Rect box = ScreenBox(*reward->Owner().Find(part));
+                if (box.Overlaps(view)) {
+                    parts.emplace_back(Format("reward {0}'s {1}", reward->RewardIndex(), part), box);
+                }
+            }
+        }
+        return parts;
+    }
+
+    // The first and the last row of the screen, from the top, where a picture with the label differs from one without.
+    static std::pair<int, int> InkRows(SceneObject& label) {
+        const auto picture = [] {
+            Canvas::UpdateAll();
+            Rendering::DrawFrame();
+            return Rendering::CaptureScreen();
+        };
+        label.SetActive(false);
+        const Image without = picture();
+        label.SetActive(true);
+        const Image with = picture();
+        std::pair rows(with.height, -1);
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                const std::uint8_t* p = with.At(x, y);
+                const std::uint8_t* q = without.At(x, y);
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 48) continue;
+                rows = {std::min(rows.first, y), y};
+                break;
+            }
+        }
+        return rows;
+    }
+
+    SceneObject* card = nullptr;
+    SceneObject* bar = nullptr;
+};
+
+TEST_P(InfiniteMissionCard, LeavesTheCountsAndRewardsOfTheBarInView) {
+    Open();
+    StepSeconds(1.5f);
+    const auto parts = BarParts();
+    ASSERT_GE(parts.size(), 5u);
+    // Open, then folded up to its portrait for the rest of the mission.
+    for (const bool isOpen : {true, false}) {
+        std::vector<std::pair<std::string, Rect>> pieces = {{"portrait", ScreenBox(*card->Find("Portrait"))},
+                                                            {"badge", ScreenBox(*card->Find("Portrait/Badge"))}};
+        if (isOpen) pieces.emplace_back("card", ScreenBox(*card->Find("Card")));
+        for (const auto& [piece, box] : pieces) {
+            for (const auto& [part, area] : parts) {
+                EXPECT_FALSE(box.Overlaps(area))
+                    << (isOpen ? "the open " : "the folded ") << piece << " covers " << part;
+            }
+        }
+        StepSeconds(4.f);
+        ASSERT_FALSE(card->Find("Card")->GetComponent<BaseAnimation>()->IsShow());
+    }
+}
+
+// Its first line clear of the card's edge, its last clear of the reward beneath: room of half a letter.
+TEST_P(InfiniteMissionCard, HoldsItsTextWithRoomAboveAndBelow) {
+    Open();
+    StepSeconds(1.5f);
+    SceneObject& text = *card->Find("Card/Offer/Text");
+    Label& label = *text.GetComponent<Label>();
+    EXPECT_GT(label.PreferredHeight(), 1.5f * label.FontSize()) << "the text takes two lines";
+    const Rect cardBox = ScreenBox(*card->Find("Card"));
+    const float pixelsPerUnit = cardBox.height / card->Find("Card")->GetComponent<UiRect>()->Height();
+    const float room = 0.5f * label.FittedFontSize() * pixelsPerUnit;
+    const float screenHeight = static_cast<float>(Screen::Size().y);
+    const auto [top, bottom] = InkRows(text);
+    ASSERT_LT(top, bottom);
+    EXPECT_GE(static_cast<float>(top) - (screenHeight - cardBox.Max().y), room) << "above the first line";
+    const float rewardTop = screenHeight - ScreenBox(*card->Find("Card/Coins")).Max().y;
+    EXPECT_GE(rewardTop - static_cast<float>(bottom + 1), room) << "below the last line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InfiniteMissionCard,
+                         testing::Values(Vector2Int(432, 960), Vector2Int(540, 960), Vector2Int(540, 1260),
+                                         Vector2Int(768, 1024), Vector2Int(1280, 720)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace game

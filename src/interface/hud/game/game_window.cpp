@@ -151,7 +151,10 @@ void GameWindow::LevelManager_OnLevelStarted() {
 
 void GameWindow::MissionManager_OnNeedShowUi(const Mission::ViewModel& view, const Mission& mission) {
     keyBar->PlaceDownForMission();
-    if (!missionPopup) missionPopup = AddPart(*missionPopupTemplate);
+    if (!missionPopup) {
+        missionPopup =
+            AddPart(RunningLevel()->IsInfinite() ? *infiniteGameMissionPopupTemplate : *missionPopupTemplate);
+    }
     missionPopup->Show(view, mission);
 }
 

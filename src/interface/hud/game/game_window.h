@@ -58,6 +58,8 @@ private:
     Handle<InfiniteGameUi> infiniteGameUiTemplate;
     Handle<BonusLevelUIController> bonusLevelUIControllerTemplate;
     Handle<MissionPopup> missionPopupTemplate;
+    // Below the infinite mode's bar, which stands lower than the progress bar of other levels.
+    Handle<MissionPopup> infiniteGameMissionPopupTemplate;
     float delayToShowAimPopup = 0.f;  // seconds, when the level begins with an evolution
     Handle<EnemyPointer> enemyPointer;
     Handle<EnemyPointer> aimPointer;
@@ -74,8 +76,9 @@ private:
     MovementType playerMovementType = MovementType::Transform;
 
     AUTHORED(GameWindow, BaseGameWindow, joystick, safeArea, progressBarTemplate, objectAimPopupTemplate,
-             infiniteGameUiTemplate, bonusLevelUIControllerTemplate, missionPopupTemplate, delayToShowAimPopup,
-             enemyPointer, aimPointer, pointerXOffset, pointerYOffset, keyBar, homeButton, isCanEvolveButtonShown);
+             infiniteGameUiTemplate, bonusLevelUIControllerTemplate, missionPopupTemplate,
+             infiniteGameMissionPopupTemplate, delayToShowAimPopup, enemyPointer, aimPointer, pointerXOffset,
+             pointerYOffset, keyBar, homeButton, isCanEvolveButtonShown);
 };
 
 }  // namespace game
