@@ -18,6 +18,8 @@ public:
     // Shows, and then hides.
     void Play();
     bool IsShow() const { return isShow; }
+    bool IsShowUsed() const { return useShow; }
+    bool IsHideUsed() const { return useHide; }
 
     // Seconds, the delay included; a random delay counts as the fixed one.
     float ShowTime() const { return useShow ? showUiAnimationInfo.delay + showUiAnimationInfo.duration : 0.f; }

@@ -30,6 +30,18 @@ void LocalMoveAnimation::ReCalculatePositions() {
     }
 }
 
+Vector2 LocalMoveAnimation::PlayedShiftAt(float seconds) const {
+    const auto progress = [](const AnimationInfo& info, float time) {
+        return info.curve.Evaluate(info.duration > 0.f ? Clamp01((time - info.delay) / info.duration) : 1.f);
+    };
+    const Vector2 hidden = setInBegin ? offset : Vector2(0.f);
+    const Vector2 shown = setInBegin ? Vector2(0.f) : offset;
+    if (!IsShowUsed()) return hidden;
+    if (seconds < ShowTime() || !IsHideUsed())
+        return LerpUnclamped(hidden, shown, progress(ShowUiAnimationInfo(), seconds));
+    return LerpUnclamped(shown, hidden, progress(HideUiAnimationInfo(), seconds - ShowTime()));
+}
+
 void LocalMoveAnimation::PlayShow(const AnimationInfo& info, Action callback) {
     if (!uiRect) return;
     Stop();

@@ -15,6 +15,9 @@ public:
     void SetEndPosition(Vector2 position) { endPosition = position; }
     // For an element that has been moved: with `setInBegin` it will slide to where it stands now, otherwise from there.
     void ReCalculatePositions();
+    // How far Play() will have carried the element from where it was placed before ReCalculatePositions(), `seconds`
+    // after it began; the fixed delays count, and the curves may overshoot.
+    Vector2 PlayedShiftAt(float seconds) const;
 
 protected:
     void OnCreate() override;

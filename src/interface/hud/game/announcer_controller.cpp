@@ -1,5 +1,7 @@
 #include "interface/hud/game/announcer_controller.h"
 
+#include <algorithm>
+
 #include "core/camera/camera_controller.h"
 #include "core/config/ab_test_controller.h"
 #include "core/level/level.h"
@@ -11,23 +13,64 @@
 #include "interface/windows/window_manager.h"
 
 namespace game {
+namespace {
+
+// Finer than a frame, so that two counts cannot pass each other unseen.
+constexpr float ROOM_CHECK_STEP = 1.f / 120.f;
+
+}  // namespace
 
 REGISTER(AnnouncerElement);
 REGISTER(AnnouncerController);
 
-void AnnouncerElement::Play(int textCount, Vector2 anchoredPosition, Action callback) {
+void AnnouncerElement::SetCount(int textCount) {
     if (!normalFontSize) normalFontSize = countText->FontSize();
     countText->SetFontSize(textCount > 1 ? static_cast<float>(specialFontSize) : *normalFontSize);
     countText->SetText(Format("+{0}", textCount));
-    announcerUiRect->SetAnchoredPosition(anchoredPosition);
+}
 
-    float longest = 0.f;
+void AnnouncerElement::Play(Vector2 anchoredPosition, Action callback) {
+    announcerUiRect->SetAnchoredPosition(anchoredPosition);
+    risingFrom = anchoredPosition;
+    risingSince = Time::Now();
     for (BaseAnimation* animation : showHideAnimations) {
         if (auto* move = dynamic_cast<LocalMoveAnimation*>(animation)) move->ReCalculatePositions();
         animation->Play();
+    }
+    Tweens::After(this, Lifetime(), std::move(callback));
+}
+
+float AnnouncerElement::Lifetime() const {
+    float longest = 0.f;
+    for (const BaseAnimation* animation : showHideAnimations) {
         longest = std::max(longest, animation->ShowTime() + animation->HideTime());
     }
-    Tweens::After(this, longest, std::move(callback));
+    return longest;
+}
+
+Vector2 AnnouncerElement::RoomSize() const {
+    const float size = countText->FittedFontSize();
+    const Vector2 letters(countText->PreferredWidth(), countText->PreferredHeight());
+    return letters * (size / countText->FontSize()) + size * ROOM_EMS;
+}
+
+Rect AnnouncerElement::RoomAt(Vector2 anchoredPosition, float seconds) const {
+    Vector2 center = anchoredPosition + countText->GetRect().AnchoredPosition();
+    for (const BaseAnimation* animation : showHideAnimations) {
+        if (const auto* move = dynamic_cast<const LocalMoveAnimation*>(animation))
+            center += move->PlayedShiftAt(seconds);
+    }
+    const Vector2 size = RoomSize();
+    return Rect::FromCorners(center - size / 2.f, center + size / 2.f);
+}
+
+bool AnnouncerElement::IsInTheWayOf(const AnnouncerElement& count, Vector2 anchoredPosition) const {
+    const float now = Time::Now();
+    const float end = std::min(risingSince + Lifetime(), now + count.Lifetime());
+    for (float time = now; time <= end; time += ROOM_CHECK_STEP) {
+        if (RoomAt(risingFrom, time - risingSince).Overlaps(count.RoomAt(anchoredPosition, time - now))) return true;
+    }
+    return false;
 }
 
 void AnnouncerController::OnCreate() {
@@ -42,8 +85,35 @@ void AnnouncerController::EnemyCreature_OnEnemyDestroyed(EnemyCreature& creature
     const Vector2 seen(CameraController::Instance().GetCamera().WorldToViewportPoint(creature.Owner().Position()));
     if (pool.PoolObjectsCount() == 0) pool.AddObject(&Owner());
     AnnouncerElement& element = pool.GetObject(&Owner());
-    element.Play(creature.Worth(), seen * WindowManager::Instance().CanvasRect().Size() + announcerOffset,
-                 [this, &element] { pool.StoreObject(&element); });
+    element.SetCount(creature.Worth());
+    element.Play(ClearPlaceFor(element, seen * WindowManager::Instance().CanvasRect().Size() + announcerOffset),
+                 [this, &element] {
+                     std::erase(rising, Handle(&element));
+                     pool.StoreObject(&element);
+                 });
+    rising.emplace_back(&element);
+}
+
+// The nearest point to the wanted one, by steps of half the count's room, from which it rises clear of the others.
+Vector2 AnnouncerController::ClearPlaceFor(const AnnouncerElement& count, Vector2 wanted) const {
+    static const std::vector<Vector2> steps = [] {
+        std::vector<Vector2> all;
+        for (int x = -ROOM_SEARCH_STEPS; x <= ROOM_SEARCH_STEPS; ++x) {
+            for (int y = -ROOM_SEARCH_STEPS; y <= ROOM_SEARCH_STEPS; ++y) all.emplace_back(x, y);
+        }
+        // Nearest first; of two as near, the higher, as the counts rise.
+        std::ranges::sort(all, {}, [](Vector2 step) { return std::pair(Length(step), -step.y); });
+        return all;
+    }();
+    const Vector2 stride = count.RoomSize() / 2.f;
+    for (const Vector2& step : steps) {
+        const Vector2 place = wanted + step * stride;
+        const auto isInTheWay = [&](const Handle<AnnouncerElement>& other) {
+            return other && other->IsInTheWayOf(count, place);
+        };
+        if (std::ranges::none_of(rising, isInTheWay)) return place;
+    }
+    return wanted;
 }
 
 }  // namespace game

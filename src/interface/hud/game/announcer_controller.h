@@ -13,34 +13,55 @@ namespace game {
 
 class EnemyCreature;
 
-// One "+1" that pops up and fades.
+// One "+1" that pops up, rises and fades.
 class AnnouncerElement : public Component {
 public:
-    // `callback` runs when it has gone again.
-    void Play(int textCount, Vector2 anchoredPosition, Action callback);
+    // Writes the points; more than one takes the special size.
+    void SetCount(int textCount);
+    // Rises from `anchoredPosition`, in the parent's units; `callback` runs when it has gone again.
+    void Play(Vector2 anchoredPosition, Action callback);
+    // Whether the count, rising from `anchoredPosition` from now on, would cover this one while both are shown.
+    // `count` has its text already.
+    bool IsInTheWayOf(const AnnouncerElement& count, Vector2 anchoredPosition) const;
+    // The size of the room that the text keeps around itself, in the parent's units.
+    Vector2 RoomSize() const;
 
 private:
+    // The share of the font size by which a text's room is larger than its letters: the pop's overshoot and a gap
+    // that keeps two numbers from reading as one.
+    static constexpr float ROOM_EMS = 0.35f;
+
+    float Lifetime() const;
+    // The room of the text `seconds` after it began to rise from `anchoredPosition`.
+    Rect RoomAt(Vector2 anchoredPosition, float seconds) const;
+
     AnimationList showHideAnimations;
     Handle<UiRect> announcerUiRect;
     Handle<Label> countText;
     int specialFontSize = 95;  // for more than one point
 
     std::optional<float> normalFontSize;
+    Vector2 risingFrom;
+    float risingSince = -INFINITY;  // scaled seconds
 
     AUTHORED(AnnouncerElement, Component, showHideAnimations, announcerUiRect, countText, specialFontSize);
 };
 
-// Shows the points of each creature where it was eaten.
+// Shows the points of each creature where it was eaten, or as near there as keeps them clear of those still rising.
 class AnnouncerController : public Component {
     static constexpr int POOL_COUNT = 10;
+    // How far the search for room goes each way, in steps of half a text's room.
+    static constexpr int ROOM_SEARCH_STEPS = 8;
 
     void OnCreate() override;
     void EnemyCreature_OnEnemyDestroyed(EnemyCreature& creature);
+    Vector2 ClearPlaceFor(const AnnouncerElement& count, Vector2 wanted) const;
 
     Handle<AnnouncerElement> announcerElementTemplate;
     Vector2 announcerOffset;  // canvas units
 
     SimplePool<AnnouncerElement> pool;
+    std::vector<Handle<AnnouncerElement>> rising;
 
     AUTHORED(AnnouncerController, Component, announcerElementTemplate, announcerOffset);
 };
