@@ -15,8 +15,19 @@
 namespace game {
 namespace {
 
-// Finer than a frame, so that two counts cannot pass each other unseen.
-constexpr float ROOM_CHECK_STEP = 1.f / 120.f;
+Rect Shifted(const Rect& rect, Vector2 by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+Rect Around(std::span<const Rect> rects) {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Rect& rect : rects) {
+        min = glm::min(min, rect.Min());
+        max = glm::max(max, rect.Max());
+    }
+    return rects.empty() ? Rect() : Rect::FromCorners(min, max);
+}
 
 }  // namespace
 
@@ -27,6 +38,10 @@ void AnnouncerElement::SetCount(int textCount) {
     if (!normalFontSize) normalFontSize = countText->FontSize();
     countText->SetFontSize(textCount > 1 ? static_cast<float>(specialFontSize) : *normalFontSize);
     countText->SetText(Format("+{0}", textCount));
+    const float size = countText->FittedFontSize();
+    const Vector2 letters(countText->PreferredWidth(), countText->PreferredHeight());
+    roomSize = letters * (size / countText->FontSize()) + size * ROOM_EMS;
+    lifetime = MeasureLifetime();
 }
 
 void AnnouncerElement::Play(Vector2 anchoredPosition, Action callback) {
@@ -37,21 +52,15 @@ void AnnouncerElement::Play(Vector2 anchoredPosition, Action callback) {
         if (auto* move = dynamic_cast<LocalMoveAnimation*>(animation)) move->ReCalculatePositions();
         animation->Play();
     }
-    Tweens::After(this, Lifetime(), std::move(callback));
+    Tweens::After(this, lifetime, std::move(callback));
 }
 
-float AnnouncerElement::Lifetime() const {
+float AnnouncerElement::MeasureLifetime() const {
     float longest = 0.f;
     for (const BaseAnimation* animation : showHideAnimations) {
         longest = std::max(longest, animation->ShowTime() + animation->HideTime());
     }
     return longest;
-}
-
-Vector2 AnnouncerElement::RoomSize() const {
-    const float size = countText->FittedFontSize();
-    const Vector2 letters(countText->PreferredWidth(), countText->PreferredHeight());
-    return letters * (size / countText->FontSize()) + size * ROOM_EMS;
 }
 
 Rect AnnouncerElement::RoomAt(Vector2 anchoredPosition, float seconds) const {
@@ -60,17 +69,15 @@ Rect AnnouncerElement::RoomAt(Vector2 anchoredPosition, float seconds) const {
         if (const auto* move = dynamic_cast<const LocalMoveAnimation*>(animation))
             center += move->PlayedShiftAt(seconds);
     }
-    const Vector2 size = RoomSize();
-    return Rect::FromCorners(center - size / 2.f, center + size / 2.f);
+    return Rect::FromCorners(center - roomSize / 2.f, center + roomSize / 2.f);
 }
 
-bool AnnouncerElement::IsInTheWayOf(const AnnouncerElement& count, Vector2 anchoredPosition) const {
-    const float now = Time::Now();
-    const float end = std::min(risingSince + Lifetime(), now + count.Lifetime());
-    for (float time = now; time <= end; time += ROOM_CHECK_STEP) {
-        if (RoomAt(risingFrom, time - risingSince).Overlaps(count.RoomAt(anchoredPosition, time - now))) return true;
+std::vector<Rect> AnnouncerElement::RoomsFrom(Vector2 anchoredPosition, float since, float now) const {
+    std::vector<Rect> rooms;
+    for (float time = now; time <= since + lifetime; time += ROOM_CHECK_STEP) {
+        rooms.push_back(RoomAt(anchoredPosition, time - since));
     }
-    return false;
+    return rooms;
 }
 
 void AnnouncerController::OnCreate() {
@@ -105,13 +112,32 @@ Vector2 AnnouncerController::ClearPlaceFor(const AnnouncerElement& count, Vector
         std::ranges::sort(all, {}, [](Vector2 step) { return std::pair(Length(step), -step.y); });
         return all;
     }();
+    struct Way {
+        std::vector<Rect> rooms;
+        Rect around;
+    };
+    const float now = Time::Now();
+    const Way own = [&] {
+        std::vector<Rect> rooms = count.RoomsFrom(Vector2(0.f), now, now);
+        return Way{rooms, Around(rooms)};
+    }();
+    std::vector<Way> others;
+    for (const Handle<AnnouncerElement>& other : rising) {
+        if (!other) continue;
+        std::vector<Rect> rooms = other->RoomsFrom(now);
+        others.push_back({rooms, Around(rooms)});
+    }
     const Vector2 stride = count.RoomSize() / 2.f;
     for (const Vector2& step : steps) {
         const Vector2 place = wanted + step * stride;
-        const auto isInTheWay = [&](const Handle<AnnouncerElement>& other) {
-            return other && other->IsInTheWayOf(count, place);
+        const auto isInTheWay = [&](const Way& other) {
+            if (!Shifted(own.around, place).Overlaps(other.around)) return false;
+            for (std::size_t index = 0; index < std::min(own.rooms.size(), other.rooms.size()); ++index) {
+                if (Shifted(own.rooms[index], place).Overlaps(other.rooms[index])) return true;
+            }
+            return false;
         };
-        if (std::ranges::none_of(rising, isInTheWay)) return place;
+        if (std::ranges::none_of(others, isInTheWay)) return place;
     }
     return wanted;
 }

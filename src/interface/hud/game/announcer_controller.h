@@ -20,18 +20,22 @@ public:
     void SetCount(int textCount);
     // Rises from `anchoredPosition`, in the parent's units; `callback` runs when it has gone again.
     void Play(Vector2 anchoredPosition, Action callback);
-    // Whether the count, rising from `anchoredPosition` from now on, would cover this one while both are shown.
-    // `count` has its text already.
-    bool IsInTheWayOf(const AnnouncerElement& count, Vector2 anchoredPosition) const;
-    // The size of the room that the text keeps around itself, in the parent's units.
-    Vector2 RoomSize() const;
+    // The room that the text keeps around itself, in the parent's units, from `now` on for as long as it is shown,
+    // in steps of ROOM_CHECK_STEP: for the count that rose from `anchoredPosition` at `since`.
+    std::vector<Rect> RoomsFrom(Vector2 anchoredPosition, float since, float now) const;
+    // Those of the present flight.
+    std::vector<Rect> RoomsFrom(float now) const { return RoomsFrom(risingFrom, risingSince, now); }
+    // The size of the room, in the parent's units.
+    Vector2 RoomSize() const { return roomSize; }
 
 private:
+    // A frame; the room's gap is wider than two counts close in on each other within one.
+    static constexpr float ROOM_CHECK_STEP = 1.f / 60.f;
     // The share of the font size by which a text's room is larger than its letters: the pop's overshoot and a gap
     // that keeps two numbers from reading as one.
     static constexpr float ROOM_EMS = 0.35f;
 
-    float Lifetime() const;
+    float MeasureLifetime() const;
     // The room of the text `seconds` after it began to rise from `anchoredPosition`.
     Rect RoomAt(Vector2 anchoredPosition, float seconds) const;
 
@@ -41,6 +45,8 @@ private:
     int specialFontSize = 95;  // for more than one point
 
     std::optional<float> normalFontSize;
+    Vector2 roomSize;
+    float lifetime = 0.f;
     Vector2 risingFrom;
     float risingSince = -INFINITY;  // scaled seconds
 
