@@ -12,11 +12,15 @@ float ParticleRecipe::EmissionEnd() const {
     return end;
 }
 
+float ParticleLayer::Reach(const Vector3& at, const Vector3& within) const {
+    const float spread = form == EmitterForm::Box ? Length(within) * 0.5f : radius;
+    return Length(at) + spread + size.y;
+}
+
 float ParticleRecipe::EmitterReach() const {
     float reach = 0.0f;
     for (const ParticleLayer& layer : layers) {
-        const float spread = layer.form == EmitterForm::Box ? Length(layer.box) * 0.5f : layer.radius;
-        reach = std::max(reach, Length(layer.offset) + spread + layer.size.y);
+        reach = std::max(reach, layer.Reach(layer.offset, layer.box));
     }
     return reach;
 }

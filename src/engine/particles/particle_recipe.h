@@ -85,6 +85,9 @@ struct ParticleLayer {
     float glow = 0.0f;     // 1 adds light instead of covering
     bool isLocal = false;  // moves with the system instead of staying behind
 
+    // How far from the system's object its particles may be born, from a box of that size at that offset.
+    float Reach(const Vector3& at, const Vector3& within) const;
+
     RECORD(shape, count, rate, ratePerUnit, delay, life, size, speed, colors, endColor, takesColor, form, radius, angle,
            direction, box, offset, gravity, drag, spin, wobble, facing, growth, fadeIn, fadeOut, glow, isLocal);
 };

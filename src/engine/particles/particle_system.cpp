@@ -27,7 +27,7 @@ struct Launch {
     Vector3 direction;
 };
 
-Launch LaunchFrom(const ParticleLayer& layer) {
+Launch LaunchFrom(const ParticleLayer& layer, const Vector3& box) {
     RandomStream& random = *particleRandom;
     if (layer.form == EmitterForm::Sphere || layer.form == EmitterForm::Dome) {
         Vector3 direction = random.OnUnitSphere();
@@ -48,7 +48,14 @@ Launch LaunchFrom(const ParticleLayer& layer) {
     if (layer.form == EmitterForm::Cone) {
         return {aim * Vector3(disc.x, 0.0f, disc.y) * layer.radius, direction};
     }
-    return {(Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * layer.box, direction};
+    return {(Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * box, direction};
+}
+
+// How many times the ground (x by z) of one box is another's, over the axes that the other spans.
+float GroundAgainst(const Vector3& size, const Vector3& other) {
+    const float across = other.x > 0.0f ? size.x / other.x : 1.0f;
+    const float along = other.z > 0.0f ? size.z / other.z : 1.0f;
+    return across * along;
 }
 
 float GrowthAt(ParticleGrowth growth, float share) {
@@ -204,6 +211,38 @@ bool ParticleSystem::IsResting() const {
     return isLooping && isEmitting && !isFresh && !IsVisible();
 }
 
+ParticleBox ParticleSystem::Box(int layer) const {
+    if (layer < std::ssize(boxes)) {
+        return boxes[layer];
+    }
+    const ParticleLayer& authored = recipe->layers[layer];
+    return {authored.offset, authored.box};
+}
+
+void ParticleSystem::PlaceBox(int layer, const ParticleBox& box) {
+    for (int index = static_cast<int>(boxes.size()); index < std::ssize(recipe->layers); ++index) {
+        boxes.push_back(Box(index));
+    }
+    boxes[layer] = box;
+}
+
+float ParticleSystem::Plenty(int layerIndex) const {
+    const ParticleLayer& layer = recipe->layers[layerIndex];
+    if (layerIndex >= std::ssize(boxes) || layer.form != EmitterForm::Box) {
+        return 1.0f;
+    }
+    return GroundAgainst(boxes[layerIndex].size, layer.box);
+}
+
+float ParticleSystem::EmitterReach() const {
+    float furthest = 0.0f;
+    for (int index = 0; index < std::ssize(recipe->layers); ++index) {
+        const ParticleBox box = Box(index);
+        furthest = std::max(furthest, recipe->layers[index].Reach(box.center, box.size));
+    }
+    return furthest;
+}
+
 Matrix4 ParticleSystem::Space() const {
     const Vector3 scale = Owner().WorldScale();
     return isOnCanvas
@@ -244,11 +283,13 @@ void ParticleSystem::Emit(float seconds) {
         if (roundTime <= layer.delay) {
             continue;
         }
-        for (int burst = before <= layer.delay ? layer.count : 0; burst > 0; --burst) {
+        const float plenty = Plenty(index);
+        for (int burst = before <= layer.delay ? static_cast<int>(std::lround(layer.count * plenty)) : 0; burst > 0;
+             --burst) {
             Spawn(index, space, ZERO);
         }
-        for (owed[index] += layer.rate * seconds + layer.ratePerUnit * Length(stride) / unit; owed[index] >= 1.0f;
-             owed[index] -= 1.0f) {
+        for (owed[index] += (layer.rate * seconds + layer.ratePerUnit * Length(stride) / unit) * plenty;
+             owed[index] >= 1.0f; owed[index] -= 1.0f) {
             Spawn(index, space, stride * particleRandom->Value());
         }
     }
@@ -264,10 +305,11 @@ void ParticleSystem::Spawn(int layerIndex, const Matrix4& space, const Vector3& 
     }
     const ParticleLayer& layer = recipe->layers[layerIndex];
     RandomStream& random = *particleRandom;
-    const Launch launch = LaunchFrom(layer);
+    const ParticleBox box = Box(layerIndex);
+    const Launch launch = LaunchFrom(layer, box.size);
     Particle& particle = particles.emplace_back();
     particle.layer = layerIndex;
-    particle.position = launch.position + layer.offset;
+    particle.position = launch.position + box.center;
     particle.velocity = launch.direction * Between(layer.speed);
     if (!layer.isLocal) {
         particle.position = TransformPoint(space, particle.position) - lag;
@@ -316,7 +358,7 @@ void ParticleSystem::Submit(DrawListBuilder& builder) {
     if (isOnCanvas || !IsPlaying()) {
         return;
     }
-    const float emitterReach = recipe->EmitterReach() * std::abs(Owner().WorldScale().x);
+    const float emitterReach = EmitterReach() * std::abs(Owner().WorldScale().x);
     if (builder.CurrentView().frustum.Touches(Owner().Position(), std::max(reach, emitterReach))) {
         MarkVisible();
         builder.AddFlat(*this, Owner().Position());

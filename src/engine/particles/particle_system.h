@@ -17,6 +17,12 @@ enum class ParticleAlignment {
     Local,  // those that would face the camera lie in the object's x-y plane
 };
 
+// Where the particles of a box layer are born, in the system's space and the recipe's units.
+struct ParticleBox {
+    Vector3 center{0.0f};
+    Vector3 size{1.0f};
+};
+
 struct Particle {
     Vector3 position{0.0f};  // in the world, or in the system's space when its layer is local
     Vector3 velocity{0.0f};
@@ -56,6 +62,14 @@ public:
     bool IsEmitting() const { return isEmitting; }
     std::span<const Particle> Particles() const { return particles; }
 
+    // A box layer's box: the recipe's, unless one was placed.
+    ParticleBox Box(int layer) const;
+    // Moves and resizes a box layer's box in place of the recipe's. The layer then emits as many more particles as its
+    // box covers more ground (x by z) than the recipe's, so that they stay as dense.
+    void PlaceBox(int layer, const ParticleBox& box);
+    // Back to the recipe's boxes.
+    void ResetBoxes() { boxes.clear(); }
+
     Handle<ParticleRecipe> recipe;
     bool playOnEnable = true;  // whenever its object becomes active
     bool isLooping = false;
@@ -84,9 +98,13 @@ private:
     // There is no view on a canvas.
     void Draw(OverlayBatch& batch, const Vector3& right, const Vector3& up, float alpha, const View* view) const;
     Matrix4 Space() const;
+    // How many more particles a layer emits than its recipe says, for the ground that its placed box covers.
+    float Plenty(int layerIndex) const;
+    float EmitterReach() const;
 
     std::vector<Particle> particles;
-    std::vector<float> owed;  // for each layer, the fraction of a particle still to emit
+    std::vector<float> owed;         // for each layer, the fraction of a particle still to emit
+    std::vector<ParticleBox> boxes;  // for each layer once one is placed; empty while the recipe's hold
     Vector3 lastPosition{0.0f};
     float reach = 0.0f;  // of the furthest particle from the object
     float roundTime = 0.0f;

@@ -74,6 +74,31 @@ TEST_F(ParticleTest, ActivationStartsItAfreshButShowingItDoesNot) {
     EXPECT_EQ(burst.Particles().size(), 3u);
 }
 
+TEST_F(ParticleTest, APlacedBoxBearsItsLayerThereAsDenselyAsTheRecipesBox) {
+    ParticleSystem& weather =
+        SpawnSystem(R"({"rate": 200, "life": 1, "form": "Box", "box": [2, 1, 2], "offset": [0, 0.5, 0]})",
+                    R"("isLooping": true, "prewarm": true,)");
+    const auto expectWithin = [this, &weather](const ParticleBox& box, float count) {
+        StepSeconds(1.2f);
+        EXPECT_NEAR(static_cast<float>(weather.Particles().size()), count, 0.1f * count);
+        Bounds bounds{weather.Particles()[0].position, ZERO};
+        for (const Particle& particle : weather.Particles()) bounds.Encapsulate(particle.position);
+        EXPECT_NEAR(bounds.center.x, box.center.x, 0.1f);
+        EXPECT_NEAR(bounds.center.z, box.center.z, 0.1f);
+        EXPECT_NEAR(bounds.Size().x, box.size.x, 0.1f);
+        EXPECT_NEAR(bounds.Size().z, box.size.z, 0.1f);
+    };
+    expectWithin(weather.Box(0), 200.f);
+
+    const ParticleBox wider{{1.5f, 0.5f, -0.5f}, {4.f, 1.f, 3.f}};
+    weather.PlaceBox(0, wider);
+    EXPECT_EQ(weather.Box(0).center, wider.center);
+    expectWithin(wider, 600.f);
+
+    weather.ResetBoxes();
+    expectWithin({{0.f, 0.5f, 0.f}, {2.f, 1.f, 2.f}}, 200.f);
+}
+
 TEST_F(ParticleTest, ATrailCoversTheWayOfItsLastMoments) {
     TrailRenderer& trail = Spawn<TrailRenderer>(R"({"TrailRenderer": {"time": 0.5, "width": 0.01}})");
     for (int frame = 0; frame < 60; ++frame) {
