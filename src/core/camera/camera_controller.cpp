@@ -2,10 +2,12 @@
 
 #include "core/camera/camera_shaker.h"
 #include "core/camera/scaling/camera_scaler.h"
+#include "core/camera/scaling/weather_fitting.h"
 #include "core/flow/game_manager.h"
 #include "core/level/level.h"
 #include "creatures/effects/effect_handler.h"
 #include "engine/input/screen.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 
@@ -44,6 +46,7 @@ void CameraController::Reset() {
 }
 
 void CameraController::OnLateUpdate() {
+    FitCameraEffect();
     if (!isFollowing || !transformToFollow) return;
     const float step = moveTowardsLocationSpeed * GameManager::DeltaTime();
     offsetLocation.MoveTowardsLocation(*cameraTransform, transformToFollow->Position(), step, *IsYFollowEnabled);
@@ -121,8 +124,21 @@ void CameraController::EnabledDepth(bool isEnabled) {
 void CameraController::AttachCameraEffect(const EffectHandler& effectTemplate) {
     RemoveEffect();
     cameraEffect = Instantiate(effectTemplate, &Owner());
+    cameraEffectView = {};
+    FitCameraEffect();
     cameraEffect->PlayLoopingEffect(true);
     Level::OnDestroyingPlayer.Add(this, &CameraController::RemoveEffect);
+}
+
+void CameraController::FitCameraEffect() {
+    if (!cameraEffect) return;
+    const Vector2 view{camera->fieldOfView, camera->Aspect()};
+    if (view == cameraEffectView) return;
+    cameraEffectView = view;
+    const Vector2 authoredView{view.x / (cameraScaler ? cameraScaler->Scale() : 1.f), 1.f / NORMAL_RESOLUTION};
+    for (const Handle<ParticleSystem>& system : cameraEffect->ParticleSystems()) {
+        if (system) FitWeather(*system, *camera, authoredView);
+    }
 }
 
 void CameraController::EnabledCameraEffect(bool isEnabled) {

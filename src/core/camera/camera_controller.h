@@ -45,7 +45,8 @@ public:
     void Shake(const ShakeInfo& info);
     void EnabledDepth(bool isEnabled);
 
-    // A looping effect that travels with the camera until the player is destroyed.
+    // A looping effect that travels with the camera until the player is destroyed, such as a weather. Its particle
+    // systems are fitted to the camera's view, as their recipes are authored for a 9:16 screen.
     void AttachCameraEffect(const EffectHandler& effectTemplate);
     void EnabledCameraEffect(bool isEnabled);
     void RemoveEffect();
@@ -62,6 +63,8 @@ private:
     void CameraShaker_OnNeedShake(const ShakeInfo* info);
     void ReportHeight();
     bool IsAtOffset() const;
+    // Again whenever the field of view or the screen's shape changes.
+    void FitCameraEffect();
 
     Handle<Camera> camera;
     Handle<CameraScaler> cameraScaler;  // may be none
@@ -75,6 +78,7 @@ private:
     Handle<SceneObject> transformToFollow;
     Handle<SceneObject> cameraTransform;
     Handle<EffectHandler> cameraEffect;
+    Vector2 cameraEffectView{0.f};  // the field of view and the aspect that it was fitted to
     Tween shake;
     float lastYCameraPosition = 0.f;
     bool isFollowing = false;

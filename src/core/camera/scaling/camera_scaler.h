@@ -23,6 +23,8 @@ public:
     // Of the fitted fields of view; it does not compound.
     void SetScaleMultiplier(float multiplier);
     void SetScaledFov(Camera& camera, float fov) const;
+    // How much wider the fields of view are made for the screen than they are authored.
+    float Scale() const { return scaling.Scale(); }
 
     void Validate(Faults& faults) const override { scaling.Validate(faults); }
 
