@@ -86,9 +86,11 @@ TEST_F(CrossPromotion, CachesEachCreativeOnceAndDropsThoseNoLongerListed) {
     std::filesystem::create_directories(DataFolder());
     WriteFile("data/quorpromo_old", "x");
     WriteFile("data/crosspromo_gone.mp4", "x");
+    WriteFile("data/.crosspromo_cut.mp4.part", "x");
     LaunchWithService();
     EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_a.mp4", "crosspromo_b.mp4"));
     EXPECT_THAT(FileService::List("quorpromo_"), IsEmpty());
+    EXPECT_THAT(FileService::List(".crosspromo_"), IsEmpty()) << "a download cut off by a crash";
     EXPECT_THAT(server.TakeRequests("/video"), SizeIs(2));
     EXPECT_THAT(TakeEvents("cross"),
                 ElementsAre(R"(cross_config ["a","b","a"])", R"(cross_downloaded {"a":"Game a","b":"Game b"})",
@@ -115,7 +117,7 @@ TEST_F(CrossPromotion, KeepsAFewCreativesAndNoneThatTheLatestAnswerDoesNotName) 
     };
     ServeLines(twelveLines("big", "/big"));
     LaunchWithService();
-    EXPECT_THAT(CachedFiles(), SizeIs(6));
+    EXPECT_THAT(CachedFiles(), SizeIs(4)) << "downloads while the room could take the largest there may be";
     EXPECT_LE(cachedBytes(), std::uintmax_t{32} << 20);
 
     ServeLines(twelveLines("small", "/video"));
@@ -136,6 +138,32 @@ TEST_F(CrossPromotion, KeepsAFewCreativesAndNoneThatTheLatestAnswerDoesNotName) 
     ServeLines({});
     LaunchWithService();
     EXPECT_THAT(CachedFiles(), IsEmpty());
+}
+
+TEST_F(CrossPromotion, DownloadsNoCreativeThatTheCacheCannotKeep) {
+    struct Served {
+        const std::string creative = std::string(size_t{11} << 20, 'x');
+        std::atomic<size_t> bytes = 0;
+    };
+    const auto served = std::make_shared<Served>();
+    server.Handle("/big", [served](httplib::Response& response) {
+        response.set_content_provider(served->creative.size(), "video/mp4",
+                                      [served](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          const size_t chunk = std::min(length, size_t{64} << 10);
+                                          served->bytes += chunk;
+                                          return sink.write(served->creative.data() + offset, chunk);
+                                      });
+    });
+    std::vector<Json> lines;
+    for (int index = 0; index < 12; ++index) lines.push_back(Line("big" + std::to_string(index), "/big"));
+    ServeLines(lines);
+    for (const int start : {1, 2}) {
+        LaunchWithService();
+        std::uintmax_t cachedBytes = 0;
+        for (const std::string& name : CachedFiles()) cachedBytes += std::filesystem::file_size(DataFolder() / name);
+        EXPECT_EQ(cachedBytes, 2 * served->creative.size()) << "start " << start;
+        EXPECT_EQ(served->bytes.exchange(0), start == 1 ? cachedBytes : 0) << "bytes served at start " << start;
+    }
 }
 
 TEST_F(CrossPromotion, DownloadsNothingOntoANearlyFullDisk) {

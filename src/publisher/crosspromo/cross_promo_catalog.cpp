@@ -107,7 +107,9 @@ struct CrossPromoCatalog::CacheRoom {
     int creatives = MOST_CACHED_CREATIVES;
     std::uintmax_t bytes = CACHE_BUDGET;
 
-    bool IsFull() const { return creatives == 0 || bytes == 0; }
+    // A creative's size is known only once it has come, so a download is begun only while the room could take the
+    // largest there may be: none is thrown away for want of room.
+    bool IsFull() const { return creatives == 0 || bytes < NetworkService::LARGEST_DOWNLOAD; }
     bool Take(std::uintmax_t size) {
         if (creatives == 0 || size > bytes) return false;
         --creatives;
@@ -154,8 +156,10 @@ bool CrossPromoCatalog::ReadAnswer(const std::string& answer) {
 }
 
 // Keeps the cached creatives that the lines name, in the lines' order and as far as the room goes, and deletes every
-// other file of the cache, whatever its type. An answer without lines empties the cache.
+// other file of the cache, whatever its type, and what a download cut off by a crash left. An answer without lines
+// empties the cache.
 CrossPromoCatalog::CacheRoom CrossPromoCatalog::CleanCache() const {
+    FileService::DeleteUnfinished(PromoLine::CACHE_PREFIX);
     const std::vector<std::string> files = FileService::List(PromoLine::CACHE_PREFIX);
     const std::unordered_set<std::string_view> cached(files.begin(), files.end());
     std::unordered_set<std::string> kept;
@@ -189,8 +193,7 @@ Routine CrossPromoCatalog::DownloadCrossPromoCreatives(CacheRoom room) {
             break;
         }
         --room.creatives;
-        const size_t largest = std::min<std::uintmax_t>(NetworkService::LARGEST_DOWNLOAD, room.bytes);
-        const NetworkTask download = NetworkService::GetAsByteArray(line.CreativeUrl, CATALOG_TIMEOUT, largest);
+        const NetworkTask download = NetworkService::GetAsByteArray(line.CreativeUrl, CATALOG_TIMEOUT);
         co_await download;
         if (!SaveCreative(line, download)) continue;
         downloaded[line.ExternalId] = line.AppTitle;

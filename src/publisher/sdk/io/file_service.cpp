@@ -9,6 +9,12 @@ namespace game {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view PARTIAL_SUFFIX = ".part";
+
+}  // namespace
+
 fs::path FileService::PathOf(std::string_view name) {
     const fs::path& folder = engine::Application::Settings().dataFolder;
     return folder.empty() ? folder : folder / name;
@@ -47,12 +53,16 @@ void FileService::Delete(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
+void FileService::DeleteUnfinished(std::string_view prefix) {
+    for (const std::string& name : List("." + std::string(prefix), PARTIAL_SUFFIX)) Delete(PathOf(name));
+}
+
 std::error_code FileService::WriteWhole(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error) return error;
 
-    const fs::path partial = file.parent_path() / ("." + file.filename().string() + ".part");
+    const fs::path partial = file.parent_path() / ("." + file.filename().string() + std::string(PARTIAL_SUFFIX));
     std::ofstream stream(partial, std::ios::binary);
     stream << bytes;
     stream.close();

@@ -22,6 +22,8 @@ public:
     // The names in the data folder that start and end so, in order.
     static std::vector<std::string> List(std::string_view prefix, std::string_view suffix = {});
     static void Delete(const std::filesystem::path& file);
+    // What WriteWhole left of the files whose names start so, when the process ended during the write.
+    static void DeleteUnfinished(std::string_view prefix);
     // The file appears whole or not at all. Missing folders are made.
     [[nodiscard]] static std::error_code WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 };
