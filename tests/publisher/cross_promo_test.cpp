@@ -310,6 +310,53 @@ TEST_F(CrossPromotion, RefusesACreativeThatNoBoxCanShow) {
                             "way up"));
 }
 
+TEST_F(CrossPromotion, ReportsOnlyTheCreativesThatPlayAndSetsTheOthersAside) {
+    const std::string video = *Resources::Find("videos", "promo")->ReadBytes(".mp4");
+    const auto isHonest = std::make_shared<std::atomic<bool>>(false);
+    server.Handle("/cut", [video, isHonest](httplib::Response& response) {
+        // Declares a length shorter than the file, and sends that much of it.
+        response.set_content(*isHonest ? video : video.substr(0, video.size() / 2), "video/mp4");
+    });
+    server.Serve("/huge", NoiseVideo(4096, 2304));
+    std::vector<Json> lines = {Line("good"), Line("huge", "/huge"), Line("cut", "/cut")};
+    for (Json& line : lines) {
+        line["hasCatalog"] = true;
+        line["impression_url"] = server.Url("/seen?id=" + line["external_id"].get<std::string>());
+    }
+    ServeLines(lines);
+    const auto reports = [] {
+        Texts taken = TakeNativeCalls();
+        std::erase_if(taken, [](const std::string& call) {
+            return !call.starts_with("trackEvent(\"cross_") && !call.starts_with("trackQuorCatalogueOffer");
+        });
+        return taken;
+    };
+    const char* config = R"({"ads_settings": {"cross_refresh_timeout": 1}})";
+    LaunchWithService(Json::object(), config);
+    reports();
+    OpenBox();
+    StepSeconds(8.f);
+    AwaitNetwork();
+    EXPECT_THAT(reports(),
+                ElementsAre(StartsWith(R"(trackEvent("cross_show",0,0,0,0,"Game good")"),
+                            R"(trackQuorCatalogueOffer("crosspromo"))",
+                            testing::AllOf(StartsWith(R"(trackEvent("cross_error")"), HasSubstr("crosspromo_huge.mp4")),
+                            testing::AllOf(StartsWith(R"(trackEvent("cross_error")"), HasSubstr("crosspromo_cut.mp4"))))
+        << "once each, in the box's turn";
+    EXPECT_THAT(server.TakeRequests("/seen"), ElementsAre("/seen?id=good "));
+    EXPECT_THAT(CachedFiles(), ElementsAre("crosspromo_good.mp4", "crosspromo_huge.mp4"))
+        << "a video too large for the box is kept, one that cannot be read is not";
+
+    *isHonest = true;
+    server.TakeRequests("/");
+    LaunchWithService(Json::object(), config);
+    EXPECT_THAT(server.TakeRequests("/cut"), SizeIs(1));
+    reports();
+    OpenBox();
+    StepSeconds(3.f);
+    EXPECT_THAT(reports(), Contains(StartsWith(R"(trackEvent("cross_show",0,0,0,0,"Game cut")")));
+}
+
 TEST_F(CrossPromotion, LeavesTheDecodingOfACreativeToAThreadOfItsOwn) {
     const auto cpuSeconds = [](clockid_t clock) {
         timespec now{};

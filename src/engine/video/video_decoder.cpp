@@ -1,7 +1,5 @@
 #include "engine/video/video_decoder.h"
 
-#include <stdexcept>
-
 #include "engine/video/video_reader.h"
 
 namespace engine {
@@ -23,7 +21,7 @@ void VideoDecoder::Open(std::filesystem::path newFile, Vector2Int newLargest, Ve
     fitIn = newFitIn;
     DropReady();
     upcomingTime = 0.0;
-    failure.clear();
+    failure = nullptr;
     wanted = 0.0;
     takenUntil = 0.0;
     changed.notify_all();
@@ -35,7 +33,7 @@ void VideoDecoder::Close() {
     file.reset();
     DropReady();
     upcomingTime.reset();
-    failure.clear();
+    failure = nullptr;
     changed.notify_all();
 }
 
@@ -50,7 +48,7 @@ std::optional<Image> VideoDecoder::TakeDueBy(double seconds) {
             takenUntil = ready.front().until;
         }
         changed.notify_all();
-        if (!failure.empty()) throw std::runtime_error(failure);
+        if (failure) std::rethrow_exception(failure);
         if (!waitsForPictures || HasAllDueBy(seconds)) return latest;
         changed.wait(lock);
     }
@@ -58,7 +56,7 @@ std::optional<Image> VideoDecoder::TakeDueBy(double seconds) {
 
 bool VideoDecoder::IsOverAt(double seconds) {
     const std::lock_guard lock(mutex);
-    return file && failure.empty() && ready.empty() && !upcomingTime && seconds >= takenUntil;
+    return file && !failure && ready.empty() && !upcomingTime && seconds >= takenUntil;
 }
 
 void VideoDecoder::Recycle(Image&& spent) {
@@ -102,16 +100,16 @@ void VideoDecoder::Reopen(std::unique_lock<std::mutex>& lock, std::uint64_t aske
     lock.unlock();
     reader.reset();
     unneeded.clear();
-    std::string reason;
+    std::exception_ptr reason;
     try {
         if (next) reader = std::make_unique<VideoReader>(*next, limit, shrinkTo);
-    } catch (const std::exception& error) {
-        reason = error.what();
+    } catch (const std::exception&) {
+        reason = std::current_exception();
     }
     lock.lock();
     if (asked != generation) return;
     if (reader) upcomingTime = reader->UpcomingTime();
-    if (!reason.empty()) {
+    if (reason) {
         failure = reason;
         upcomingTime.reset();
     }
@@ -125,23 +123,23 @@ void VideoDecoder::DecodeNext(std::unique_lock<std::mutex>& lock, std::uint64_t 
         spares.pop_back();
     }
     lock.unlock();
-    std::string reason;
+    std::exception_ptr reason;
     std::optional<double> nextTime;
     try {
         reader.AdvanceTo(time);
         nextTime = reader.UpcomingTime();
-    } catch (const std::exception& error) {
-        reason = error.what();
+    } catch (const std::exception&) {
+        reason = std::current_exception();
     }
     Decoded decoded{std::move(reader.Picture()), reader.ShownTime(), reader.ShownUntil()};
     lock.lock();
-    if (asked != generation || !reason.empty()) {
+    if (asked != generation || reason) {
         spares.push_back(std::move(decoded.picture));
     } else {
         ready.push_back(std::move(decoded));
     }
     if (asked != generation) return;
-    if (!reason.empty()) failure = reason;
+    if (reason) failure = reason;
     upcomingTime = nextTime;
     changed.notify_all();
 }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -32,8 +33,8 @@ public:
     void Open(std::filesystem::path file, Vector2Int largest, Vector2Int fitIn);
     void Close();
 
-    // The latest picture due by this time, unless it was taken before; the ones before it are dropped. Throws
-    // std::runtime_error with the reason when the file cannot be played.
+    // The latest picture due by this time, unless it was taken before; the ones before it are dropped. Throws what
+    // the reader threw, as VideoReader says, when the file cannot be played.
     std::optional<Image> TakeDueBy(double seconds);
     // Whether the last picture has been taken and has had its time on screen.
     bool IsOverAt(double seconds);
@@ -67,7 +68,7 @@ private:
     // What it has read of that.
     std::deque<Decoded> ready;           // in the order of their times
     std::optional<double> upcomingTime;  // of the next picture to decode; none after the last
-    std::string failure;
+    std::exception_ptr failure;
     double wanted = 0.0;  // the time last asked for, which the thread skips ahead to when it falls behind
     double takenUntil = 0.0;
     std::vector<Image> spares;  // so that a steady video allocates nothing

@@ -1,7 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include <array>
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 #include "engine/input/screen.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/video/video_decoder.h"
+#include "engine/video/video_reader.h"
 
 namespace engine {
 
@@ -53,10 +54,12 @@ void VideoPlayer::OnEnable() {
 
 void VideoPlayer::OnLateUpdate() {
     if (!IsPlaying()) return;
+    bool hasStarted = false;
     try {
-        Advance();
-    } catch (const std::runtime_error& error) {
+        hasStarted = Advance();
+    } catch (const std::exception& error) {
         Stop();
+        wasRefused = dynamic_cast<const VideoRefused*>(&error) != nullptr;
         // The file's name alone: its folder can hold the user's name, and the message is logged and passed on.
         const std::string message =
             fmt::format("Cannot play the video \"{}\": {}", File().filename().string(), error.what());
@@ -64,13 +67,14 @@ void VideoPlayer::OnLateUpdate() {
         OnError.Raise(*this, message);
         return;
     }
-    if (!decoder->IsOverAt(position)) return;
+    if (hasStarted) OnStarted.Raise(*this);
+    if (!isOpen || !decoder->IsOverAt(position)) return;
     Stop();
     if (loop) Play();
     OnEnded.Raise(*this);
 }
 
-void VideoPlayer::Advance() {
+bool VideoPlayer::Advance() {
     if (isOpen) {
         position += Time::UnscaledDelta();
     } else {
@@ -79,14 +83,18 @@ void VideoPlayer::Advance() {
         // A picture larger than the screen shows no more there than one that fits it, and costs more to draw.
         decoder->Open(File(), largestPicture, Vector2Int(Screen::Size()));
         isOpen = true;
+        hasPicture = false;
     }
+    bool isFirst = false;
     if (std::optional<Image> picture = decoder->TakeDueBy(position)) {
         output->SwapImage(*picture);
         decoder->Recycle(std::move(*picture));
+        isFirst = !std::exchange(hasPicture, true);
     }
     if (UiRect* rect = setsWidth ? Owner().GetComponent<UiRect>() : nullptr) {
         rect->SetWidth(rect->Height() * static_cast<float>(output->Width()) / static_cast<float>(output->Height()));
     }
+    return isFirst;
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ class VideoPlayer : public Component {
 public:
     static constexpr int CALL_ORDER = ENGINE_CALL_ORDER;
 
-    // Both are raised from the frame loop, never inside Play(); a handler may start another video.
+    // Each is raised from the frame loop, never inside Play(); a handler may start another video.
+    Event<VideoPlayer&> OnStarted;                    // the first picture of a play from the beginning is out
     Event<VideoPlayer&> OnEnded;                      // also at the end of each lap of a loop
     Event<VideoPlayer&, const std::string&> OnError;  // a missing or bad file; the player has stopped
 
@@ -33,6 +34,8 @@ public:
     // Files whose pictures fit in this size neither upright nor on their side raise OnError. Zero, as it starts:
     // any that the engine can show. Takes effect at the next Play() from the beginning.
     void SetLargestPicture(Vector2Int size) { largestPicture = size; }
+    // Whether the last OnError was for pictures larger than that, in a file that may be sound.
+    bool WasRefused() const { return wasRefused; }
 
     // Resumes after Pause(), and otherwise starts from the beginning. Does nothing while inactive or disabled.
     void Play();
@@ -52,7 +55,8 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override;
     void OnDisable() override { Stop(); }
-    void Advance();
+    // Whether the first picture came out.
+    bool Advance();
     const std::filesystem::path& File() const { return clip ? clip->File() : file; }
 
     Handle<VideoClip> clip;
@@ -64,7 +68,9 @@ private:
     Vector2Int largestPicture{};
     State state = State::Stopped;
     float position = 0.0f;
-    bool isOpen = false;                    // the file is being read from its start
+    bool isOpen = false;      // the file is being read from its start
+    bool hasPicture = false;  // of the file open
+    bool wasRefused = false;
     std::unique_ptr<VideoDecoder> decoder;  // from the first play on
     std::unique_ptr<Texture> output;
 

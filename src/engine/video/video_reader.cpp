@@ -110,8 +110,8 @@ void VideoReader::CheckSize(int width, int height) const {
     const auto [shorter, longer] = std::minmax(width, height);
     const auto [shortest, longest] = std::minmax(largest.x, largest.y);
     if (shorter <= shortest && longer <= longest) return;
-    throw std::runtime_error(fmt::format("The video's pictures of {}x{} are larger than {}x{}, either way up", width,
-                                         height, largest.x, largest.y));
+    throw VideoRefused(fmt::format("The video's pictures of {}x{} are larger than {}x{}, either way up", width, height,
+                                   largest.x, largest.y));
 }
 
 double VideoReader::SecondsOf(std::int64_t ticks) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/math/math.h"
 #include "engine/render/image.h"
@@ -8,9 +9,15 @@
 
 namespace engine {
 
+// Pictures larger than a reader is to take: the file itself may be sound.
+struct VideoRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Decodes the pictures of an MP4 file, forwards. The file may come from outside: no other container is tried, since
-// some of them name further files and addresses to read. Every step throws std::runtime_error for a bad file, and for
-// pictures that fit in `largest` neither upright nor on their side (zero: any size that the engine can show).
+// some of them name further files and addresses to read. Every step throws std::runtime_error for a bad file, and
+// VideoRefused for pictures that fit in `largest` neither upright nor on their side (zero: any size that the engine
+// can show).
 // Pictures larger than `fitIn` are shrunk to fit in it, keeping their shape: no screen shows more of them.
 class VideoReader {
 public:

@@ -81,8 +81,8 @@ void CrossPromo::OnCreate() {
 void CrossPromo::OnEnable() {
     if (!IsCrossPromoEnabled() || !videoPlayer) return;
     videoPlayer->OnEnded.Add(this, &CrossPromo::VideoPlayer_OnEnded);
-    videoPlayer->OnError.Add(this, [](VideoPlayer&, const std::string& message) {
-        CrossPromoService::Instance().OnVideoPlayerError(message);
+    videoPlayer->OnError.Add(this, [](VideoPlayer& player, const std::string& message) {
+        CrossPromoService::Instance().OnVideoPlayerError(player, message);
     });
 }
 

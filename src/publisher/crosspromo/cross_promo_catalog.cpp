@@ -202,6 +202,12 @@ Routine CrossPromoCatalog::DownloadCrossPromoCreatives(CacheRoom room) {
     ReportTitles("cross_downloaded", downloaded, "Download creatives", "No downloaded cross promo creatives");
 }
 
+void CrossPromoCatalog::SetAside(std::string_view externalId) {
+    for (PromoLine& line : _lines) {
+        if (line.ExternalId == externalId) line.WasLoaded = false;
+    }
+}
+
 void CrossPromoCatalog::CheckAppInstalledAndCachedCreatives() {
     if (_lines.empty())
         return QuorKitDebug::LogWarning(

@@ -13,6 +13,8 @@ public:
     // Stays false for the launch when the service gave no usable answer.
     bool IsInitialized() const { return _isInitialized; }
     const std::vector<CrossPromoResponseLine>& Lines() const { return _lines; }
+    // Its lines are not ready again for the launch.
+    void SetAside(std::string_view externalId);
 
 private:
     using Titles = std::map<std::string, std::string>;  // by external id

@@ -24,7 +24,7 @@ struct CrossPromoResponseLine {
     std::string CatalogParams;
     double Cpm = 0;  // what a thousand shows are worth
 
-    bool WasLoaded = false;  // its creative is in the cache
+    bool WasLoaded = false;  // its creative is in the cache, and has not failed to play
     bool WasInstalled = false;
 
     // The id comes from the network and becomes part of a file's name.

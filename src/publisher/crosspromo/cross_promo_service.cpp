@@ -92,17 +92,22 @@ std::string CrossPromoService::ReasonNotToPlay() const {
     return reason;
 }
 
+// The show is reported once its first picture is out: a file that cannot be played is no show.
 void CrossPromoService::Play(const CrossPromoResponseLine& line) {
-    if (IsDueForReport(line)) {
-        QKBridgeManager::TrackEvent({.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
-        QuorKitDebug::Log("[CrossPromo] Show: " + line.AppTitle + " - " + line.ExternalId);
-        if (line.HasCatalog) QKBridgeManager::TrackQuorCatalogueOffer(CATALOGUE_PLACE);
-        QKUiManager::Instance().StartRoutine(TrackImpression(line.ImpressionUrl));
-    }
+    _videoPlayer->OnStarted.Add(this, &CrossPromoService::ReportShow);
     _videoPlayer->SetLooping(false);
     _videoPlayer->SetLargestPicture(LARGEST_CREATIVE);
     _videoPlayer->SetFile(FileService::PathOf(line.GetLocalName()));
     _videoPlayer->Play();
+}
+
+void CrossPromoService::ReportShow() {
+    const CrossPromoResponseLine& line = catalog.Lines()[_currentLine];
+    if (!IsDueForReport(line)) return;
+    QKBridgeManager::TrackEvent({.name = "cross_show", .extra1 = line.AppTitle, .extra2 = line.ExternalId});
+    QuorKitDebug::Log("[CrossPromo] Show: " + line.AppTitle + " - " + line.ExternalId);
+    if (line.HasCatalog) QKBridgeManager::TrackQuorCatalogueOffer(CATALOGUE_PLACE);
+    QKUiManager::Instance().StartRoutine(TrackImpression(line.ImpressionUrl));
 }
 
 bool CrossPromoService::IsDueForReport(const CrossPromoResponseLine& line) {
@@ -147,14 +152,22 @@ Routine CrossPromoService::FollowClick(CrossPromoResponseLine line) {
 
 void CrossPromoService::Hide() {
     if (const Handle button = std::exchange(_crossPromoButton, nullptr)) button->OnClick.Remove(this);
-    if (const Handle player = std::exchange(_videoPlayer, nullptr)) player->Stop();
+    if (const Handle player = std::exchange(_videoPlayer, nullptr)) {
+        player->OnStarted.Remove(this);
+        player->Stop();
+    }
     if (const Handle box = std::exchange(_sceneObject, nullptr)) box->SetActive(false);
 }
 
-void CrossPromoService::OnVideoPlayerError(const std::string& message) {
+void CrossPromoService::OnVideoPlayerError(VideoPlayer& player, const std::string& message) {
     QuorKitDebug::LogError("[CrossPromo][OnVideoPlayerError] VideoPlayer error: " + message);
     if (_sceneObject) _sceneObject->SetActive(false);
     QKBridgeManager::TrackEvent({.name = "cross_error", .extra1 = message});
+    if (_currentLine < 0) return;
+    // Fetched again at the next launch, in case it was cut short on its way.
+    const CrossPromoResponseLine& line = catalog.Lines()[_currentLine];
+    if (!player.WasRefused()) FileService::Delete(FileService::PathOf(line.GetLocalName()));
+    catalog.SetAside(line.ExternalId);
 }
 
 }  // namespace game

@@ -25,11 +25,13 @@ public:
     // Activates the box and plays the line in it, once. Any of the three parts missing is a fault of the box.
     void Show(SceneObject* box, Button* button, VideoPlayer* player, const CrossPromoResponseLine& line);
     void Hide();
-    void OnVideoPlayerError(const std::string& message);
+    // Sets the line's creative aside for the launch, and drops it from the cache unless it was only too large.
+    void OnVideoPlayerError(VideoPlayer& player, const std::string& message);
 
 private:
     std::string ReasonNotToPlay() const;
     void Play(const CrossPromoResponseLine& line);
+    void ReportShow();
     bool IsDueForReport(const CrossPromoResponseLine& line);
     Routine TrackImpression(std::string url);
     void Click();
