@@ -10,6 +10,7 @@
 #include "publisher/sdk/qk_manager.h"
 #include "publisher/sdk/qk_ui_manager.h"
 #include "publisher/sdk/quor_kit.h"
+#include "support/allocation_counter.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,29 @@ TEST_F(PublisherSdk, AValueOfTheWrongTypeKeepsItsDefaultAndTheOthersApply) {
         EXPECT_EQ(installed.ads_settings.cross_refresh_timeout, 15);
         EXPECT_THAT(TakeEvents("qk_vireo_exception"), ElementsAre(HasSubstr(std::string(c.key) + ": expected")));
     }
+}
+
+TEST_F(PublisherSdk, ReportsAFloodOfWrongValuesShortlyAndReadsItCheaply) {
+    constexpr size_t WRONG = 100'000;
+    const Json placements(std::vector<int>(WRONG, 1));
+    const Json config = {{"runtime", {{"segment", 4}}},
+                         {"ads_settings", {{"orlen_config", {{"force_placements", placements}}}}}};
+    Launch();
+    const std::filesystem::path file = WriteFile("flood.json", config.dump());
+    const size_t before = AllocationCount();
+    QuorKitBridgeCallbacks::Instance().onRemoteConfigUpdated(file);
+    const size_t allocations = AllocationCount() - before;
+
+    EXPECT_EQ(QuorKit::remoteConfig().runtime.segment, 4);
+    const Texts reports = TakeEvents("qk_vireo_exception");
+    ASSERT_THAT(reports, SizeIs(1));
+    const std::string place = "ads_settings.orlen_config.force_placements";
+    EXPECT_THAT(reports[0], testing::AllOf(HasSubstr(place + "[0]: expected a text, found 1; "),
+                                           HasSubstr(place + "[9]: expected a text, found 1; and 99990 more"),
+                                           Not(HasSubstr(place + "[10]"))));
+    EXPECT_LT(reports[0].size(), 1000u);
+    // Only the misfits that are named cost anything beyond their count.
+    EXPECT_LT(allocations, WRONG / 10);
 }
 
 TEST_F(PublisherSdk, FetchesAndCachesTheConfigurationAndTheTimeFromARealServer) {

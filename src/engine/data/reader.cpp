@@ -66,12 +66,15 @@ std::string Reader::Place() const {
     return fmt::format("{}{}{}", above, above.empty() ? "" : ".", key);
 }
 
+template <class Message>
+void Reader::Report(const Message& message) const {
+    if (context->isAuthored) return Faults(Where()).Add(message());
+    Misfits& misfits = context->misfits;
+    if (misfits.count++ < Misfits::LISTED) misfits.first.push_back(fmt::format("{}: {}", Place(), message()));
+}
+
 void Reader::Fault(std::string_view message) const {
-    if (context->isAuthored) {
-        Faults(Where()).Add(message);
-    } else {
-        context->unloggedFaults.push_back(fmt::format("{}: {}", Place(), message));
-    }
+    Report([message] { return message; });
 }
 
 std::string Reader::Where() const {
@@ -82,7 +85,7 @@ std::string Reader::Where() const {
 }
 
 bool Reader::Expect(bool condition, std::string_view what) const {
-    if (!condition) Fault(fmt::format("expected {}, found {:.60}", what, DumpJson(*node)));
+    if (!condition) Report([&] { return fmt::format("expected {}, found {:.60}", what, DumpJson(*node)); });
     return condition;
 }
 

@@ -10,13 +10,22 @@ namespace engine {
 
 class SceneObject;
 
+// The faults of data that is not authored: the first few, each after its place, and how many there were in all. The
+// others are only counted, so that a document full of them costs little to read and to report.
+struct Misfits {
+    static constexpr size_t LISTED = 10;
+
+    std::vector<std::string> first;
+    size_t count = 0;
+};
+
 // What the readers of one document share.
 struct ReadContext {
     // Shipped content is strict: unknown keys are faults, and faults are logged. Stored and remote data is not.
     bool isAuthored = true;
-    std::string origin;                       // the file and the place in it, for messages
-    SceneObject* scope = nullptr;             // where references to objects are looked up from
-    std::vector<std::string> unloggedFaults;  // those of data that is not authored, each after its place
+    std::string origin;            // the file and the place in it, for messages
+    SceneObject* scope = nullptr;  // where references to objects are looked up from
+    Misfits misfits;               // those of data that is not authored
 };
 
 // A position in a JSON document. It knows the way there, so that a fault can say where it is.
@@ -50,6 +59,9 @@ public:
 
 private:
     std::string Place() const;
+    // Takes a fault whose message is made only when it is logged or listed.
+    template <class Message>
+    void Report(const Message& message) const;
 
     const Json* node;
     ReadContext* context;

@@ -255,12 +255,12 @@ void detail::ReadEntries(const Reader& reader, bool hasNumberKeys, const EntryRe
     }
 }
 
-std::optional<std::vector<std::string>> detail::ReadStored(std::string_view text, void* value, const ValueType& type) {
+std::optional<Misfits> detail::ReadStored(std::string_view text, void* value, const ValueType& type) {
     Json json;
     if (!ParseJson(text, json)) return std::nullopt;
     ReadContext context{.isAuthored = false};
     type.read(value, Reader(json, context));
-    return std::move(context.unloggedFaults);
+    return std::move(context.misfits);
 }
 
 std::string detail::WriteStored(const void* value, const ValueType& type) {

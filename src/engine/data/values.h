@@ -277,7 +277,7 @@ struct ErasedValue {
     }
 };
 
-std::optional<std::vector<std::string>> ReadStored(std::string_view text, void* value, const ValueType& type);
+std::optional<Misfits> ReadStored(std::string_view text, void* value, const ValueType& type);
 std::string WriteStored(const void* value, const ValueType& type);
 
 }  // namespace detail
@@ -293,15 +293,15 @@ const ValueType& ValueTypeOf() {
 // False, without a message, when the text is not JSON or a member has the wrong type; `value` may then be half read.
 template <class T>
 bool FromJsonOver(std::string_view text, T& value) {
-    const std::optional<std::vector<std::string>> faults = detail::ReadStored(text, &value, ValueTypeOf<T>());
-    return faults && faults->empty();
+    const std::optional<Misfits> misfits = detail::ReadStored(text, &value, ValueTypeOf<T>());
+    return misfits && misfits->count == 0;
 }
 
 // Reads stored or remote JSON over `value` as far as it fits: a member of the wrong type keeps what it holds, and the
-// others are read as by FromJsonOver. None when the text is not JSON; otherwise each misfit after its place, such as
-// "runtime.debug: expected a whole number, found 1.5".
+// others are read as by FromJsonOver. None when the text is not JSON; otherwise the misfits, the first few after their
+// places, such as "runtime.debug: expected a whole number, found 1.5".
 template <class T>
-std::optional<std::vector<std::string>> FromJsonLeniently(std::string_view text, T& value) {
+std::optional<Misfits> FromJsonLeniently(std::string_view text, T& value) {
     return detail::ReadStored(text, &value, ValueTypeOf<T>());
 }
 

@@ -1,5 +1,7 @@
 #include "publisher/config/remote_config_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/net/http.h"
 #include "engine/time/clock.h"
 #include "publisher/sdk/bridge/qk_bridge_manager.h"
@@ -68,20 +70,22 @@ Routine RemoteConfigManager::RequestRemoteConfigUpdate() {
     }
 }
 
-// A value of the wrong type keeps its default and costs no other value; all such values are reported together.
+// A value of the wrong type keeps its default and costs no other value; all such values are reported together, in one
+// message that names the first few and counts the others.
 bool RemoteConfigManager::Install(std::string_view json, std::string_view source) {
     RemoteConfig parsed;
-    const std::optional<std::vector<std::string>> misfits = FromJsonLeniently(json, parsed);
+    const std::optional<Misfits> misfits = FromJsonLeniently(json, parsed);
     if (!misfits) {
         QKUtils::HandleError(fmt::format("{} {} data size: {},  json: {}, message: not a configuration", Tag, source,
                                          json.size(), Quoted(json)));
         return false;
     }
     config = std::move(parsed);
-    if (!misfits->empty()) {
-        std::string message = fmt::format("{} {} kept the defaults of values of the wrong type:", Tag, source);
-        for (const std::string& misfit : *misfits) message += " " + misfit + ";";
-        message.pop_back();
+    if (misfits->count > 0) {
+        std::string message = fmt::format("{} {} kept the defaults of values of the wrong type: {}", Tag, source,
+                                          fmt::join(misfits->first, "; "));
+        if (const size_t others = misfits->count - misfits->first.size())
+            message += fmt::format("; and {} more", others);
         QKUtils::HandleError(message);
     }
     if (config.runtime.debug >= 1) QuorKitDebug::SetLogsEnabled(true);
