@@ -10,6 +10,7 @@
 #include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "meta/evolution/road_map/road_map_manager.h"
+#include "publisher/sdk/qk_utils.h"
 #include "world/chunks/components/audio_stage_rewrite_chunk_component.h"
 #include "world/chunks/components/chunk_collision_component.h"
 #include "world/chunks/components/mission_component.h"
@@ -75,10 +76,20 @@ void CreatureChunk::ApplyNewComponents(Creature& player) {
     if (healthBar && switches.IsHealthBarComponentAvailable()) player.OverrideNewHealthBarComponent(*healthBar);
 }
 
+// A remote goal out of range is reported by its key, as a wrongly typed remote value is, and the level keeps its own.
 void CreatureChunk::ApplyRemoteGoal() {
     const auto goals = JsonHelper::GetFromJson<CreatureFoodInfo>(AbTestController::CreatureFoodInfo(), {});
     const int savedIndex = ProgressManager::ChunkIndexInBranchesLogic();
-    creaturesEatenForWin = goals.FindGoal(stage, savedIndex).value_or(creaturesEatenForWin);
+    const std::optional<int> goal = goals.FindGoal(stage, savedIndex);
+    if (!goal) return;
+    if (CreatureFoodInfo::IsReachable(*goal)) {
+        creaturesEatenForWin = *goal;
+    } else {
+        QKUtils::HandleError(
+            fmt::format("[CreatureChunk] kept the level's own goal of {} in place of one out of range: "
+                        "game_settings.creature_food_info, {} chunk {}: expected 1 to {}, found {}",
+                        creaturesEatenForWin, EnumName(stage), savedIndex, CreatureFoodInfo::HIGHEST_GOAL, *goal));
+    }
 }
 
 BaseChunkComponent* CreatureChunk::FindChunkComponent(std::type_index type, ComponentTest isOfType) {

@@ -7,8 +7,7 @@ namespace game {
 std::optional<int> CreatureFoodInfo::FindGoal(EvolutionState stage, int chunkIndex) const {
     const LevelFoodInfo* goals = Extensions::ValueOrNone(creatureFoodInfo, stage);
     const int* goal = goals ? Extensions::ValueOrNone(goals->levelFoodInfo, chunkIndex) : nullptr;
-    if (!goal || *goal < 1 || *goal > HIGHEST_GOAL) return std::nullopt;
-    return *goal;
+    return goal ? std::optional(*goal) : std::nullopt;
 }
 
 }  // namespace game

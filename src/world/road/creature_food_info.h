@@ -17,8 +17,9 @@ struct CreatureFoodInfo {
 
     std::map<EvolutionState, LevelFoodInfo> creatureFoodInfo;
 
-    // None for a chunk that is not listed, or whose goal is below 1 or above the highest.
+    // None for a chunk that is not listed. A listed goal is used only from 1 to the highest.
     std::optional<int> FindGoal(EvolutionState stage, int chunkIndex) const;
+    static bool IsReachable(int goal) { return goal >= 1 && goal <= HIGHEST_GOAL; }
 
     RECORD(creatureFoodInfo);
 };

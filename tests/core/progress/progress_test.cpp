@@ -7,6 +7,7 @@
 #include "engine/storage/store.h"
 #include "game_support/level_test.h"
 #include "meta/merge/board/saved_unit_info.h"
+#include "world/chunks/creature_chunk.h"
 
 namespace game {
 
@@ -162,6 +163,24 @@ TEST_F(RemoteTables, AValueOfTheWrongTypeCostsNoOtherValueAndIsReportedOnce) {
                 testing::ElementsAre(testing::AllOf(testing::HasSubstr("game_settings.is_infinite_game"),
                                                     testing::HasSubstr("game_settings.mission_dna_reward"),
                                                     testing::HasSubstr("game_settings.spawn_settings"))));
+}
+
+TEST_F(RemoteTables, AGoalOutOfRangeIsReportedByItsKeyAndTheLevelKeepsItsOwn) {
+    constexpr int OWN_GOAL = 10;  // of the first level as a bacterium (17)
+    for (const auto& [goal, used] :
+         {std::pair(12, 12), {2000, 2000}, {0, OWN_GOAL}, {2001, OWN_GOAL}, {-5, OWN_GOAL}}) {
+        SCOPED_TRACE(goal);
+        Configure("creature_food_info", {{"creatureFoodInfo", {{"17", {{"levelFoodInfo", {{"0", goal}}}}}}}});
+        OpenLevel();
+        EXPECT_EQ(CurrentLevel().chunk->CreaturesEatenForWin(), used);
+        const std::string report =
+            "game_settings.creature_food_info, Bacteria chunk 0: expected 1 to 2000, found " + std::to_string(goal);
+        if (goal == used) {
+            EXPECT_THAT(NativeCalls("qk_vireo_exception"), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(NativeCalls("qk_vireo_exception"), testing::ElementsAre(testing::HasSubstr(report)));
+        }
+    }
 }
 
 }  // namespace game
