@@ -4,6 +4,14 @@
 
 namespace game {
 
+float FieldOfViewThroughWindow(float fieldOfView, float pictureAspect, float windowAspect) {
+    // The share of the picture's height that the window takes: all of it, unless the picture is the narrower.
+    const auto heightShown = [=](float aspect) { return std::min(1.f, aspect / windowAspect); };
+    const float halfHeight = std::tan(fieldOfView * 0.5f * DEGREES_TO_RADIANS) * heightShown(1.f / NORMAL_RESOLUTION) /
+                             heightShown(pictureAspect);
+    return 2.f * std::atan(halfHeight) * RADIANS_TO_DEGREES;
+}
+
 float AspectScaling::Scale() const {
     const float ratio = Screen::Size().y / Screen::Size().x / NORMAL_RESOLUTION;
     switch (scalingMode) {

@@ -13,6 +13,10 @@ enum class ScalingMode {
     None,
 };
 
+// The field of view that shows, through a window of `windowAspect` (width over height) cut from the middle of a
+// picture of `pictureAspect`, what `fieldOfView` shows through it when the picture has the normal screen's shape.
+float FieldOfViewThroughWindow(float fieldOfView, float pictureAspect, float windowAspect);
+
 // Widens a view on a screen taller than the normal one, so that its sides are not cut off.
 class AspectScaling {
 public:

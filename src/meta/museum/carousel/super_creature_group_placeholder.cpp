@@ -28,6 +28,11 @@ void SuperCreatureGroupPlaceholder::SetPortalTexture(Texture& texture) {
     material.tiling = shape / std::max(shape.x, shape.y);
 }
 
+float SuperCreatureGroupPlaceholder::PortalAspect() const {
+    const Vector3 shape = portalPlane->Owner().LocalScale();
+    return shape.x / shape.y;
+}
+
 void SuperCreatureGroupPlaceholder::ForceOverrideDarkSpriteAlpha(float newAlpha) {
     darkSprite->color.a = newAlpha;
 }

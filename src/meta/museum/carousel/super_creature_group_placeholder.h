@@ -19,6 +19,8 @@ public:
     void Setup(RoomSuperCreature* creature, bool showUnlockPlate, Color unlockColor);
     // Shows as much of the texture's middle as fits the portal's shape.
     void SetPortalTexture(Texture& texture);
+    // Width over height of the window onto the mini world.
+    float PortalAspect() const;
     void ForceOverrideDarkSpriteAlpha(float newAlpha);
     RoomSuperCreature* SuperCreature() const;
 

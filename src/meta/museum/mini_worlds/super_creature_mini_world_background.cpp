@@ -1,5 +1,6 @@
 #include "meta/museum/mini_worlds/super_creature_mini_world_background.h"
 
+#include "core/camera/scaling/aspect_scaling.h"
 #include "core/loading/template_loader.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
@@ -14,12 +15,21 @@ REGISTER(SuperCreatureMiniWorldBackground);
 SuperCreatureMiniWorldBackground::SuperCreatureMiniWorldBackground() = default;
 SuperCreatureMiniWorldBackground::~SuperCreatureMiniWorldBackground() = default;
 
+void SuperCreatureMiniWorldBackground::OnCreate() {
+    normalFieldOfView = worldCamera->fieldOfView;
+}
+
 void SuperCreatureMiniWorldBackground::Initialize(bool shouldShowSuperCreature) {
     GetRenderTexture().Resize(Screen::Width(), Screen::Height());
     worldCamera->targetTexture = GetRenderTexture();
     if (shouldShowSuperCreature && !roomSuperCreature) PlaceCreature();
     creatureLocker->SetActive(!shouldShowSuperCreature);
     environment->SetActive(shouldShowSuperCreature);
+}
+
+void SuperCreatureMiniWorldBackground::FrameForWindow(float windowAspect) {
+    const Vector2 picture = GetRenderTexture().NativeSize();
+    worldCamera->fieldOfView = FieldOfViewThroughWindow(normalFieldOfView, picture.x / picture.y, windowAspect);
 }
 
 void SuperCreatureMiniWorldBackground::PlaceCreature() {

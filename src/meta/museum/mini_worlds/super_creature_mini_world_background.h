@@ -21,6 +21,10 @@ public:
     // Shows the creature in its surroundings, or else the locker.
     void Initialize(bool shouldShowSuperCreature);
 
+    // Frames the camera for a window of this shape (width over height) onto the middle of its picture as it is framed
+    // on a screen of the normal shape, whatever the screen's shape.
+    void FrameForWindow(float windowAspect);
+
     // Of the screen's size. It goes with this world.
     RenderTexture& GetRenderTexture();
     Camera& GetCamera() const;
@@ -34,6 +38,7 @@ public:
     void Validate(Faults& faults) const override;
 
 private:
+    void OnCreate() override;
     void PlaceCreature();
 
     Handle<SceneObject> additionalEnvironmentToCreatureStand;
@@ -45,6 +50,7 @@ private:
     Handle<SceneObject> environment;
     Color unlockPlateColor = WHITE;
 
+    float normalFieldOfView = 0.f;  // the camera's own, for a screen of the normal shape
     std::unique_ptr<RenderTexture> renderTexture;
     Handle<RoomSuperCreature> roomSuperCreature;
 

@@ -19,6 +19,7 @@ void SuperCreatureRoomMiniWorldsGroup::AddNewWorlds(SuperCreatureGroupPlaceholde
         miniWorld.Owner().SetParent(&Owner());
         miniWorld.Owner().SetPosition({x, Owner().Position().y, Owner().Position().z});
     }
+    miniWorld.FrameForWindow(creaturePlaceholder.PortalAspect());
     SceneObject& camera = miniWorld.GetCamera().Owner();
     worlds.push_back({creaturePlaceholder, camera, miniWorld});
     camerasCenterPoint.emplace(camera, camera.Position());
