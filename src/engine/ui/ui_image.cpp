@@ -70,6 +70,8 @@ void UiImage::BuildMesh(QuadMesh& target, const Rect& area, float density) {
     if (fill != FillMode::None && !(fillAmount > 0)) return;
     if (!texture && sprite && sprite->IsSliced()) {
         BuildSliced(target, area, density);
+    } else if (!texture && sprite && isRepeatedSideways) {
+        BuildRepeated(target, area, density);
     } else {
         BuildWhole(target, Fitted(area), density);
     }
@@ -117,6 +119,21 @@ void UiImage::BuildWhole(QuadMesh& target, const Rect& area, float density) cons
     };
     for (int wedge = 0; wedge < CeilToInt(turn * WEDGES_IN_A_TURN); ++wedge) {
         target.AddWedge(region, area, rim(wedge), rim(wedge + 1), Look());
+    }
+}
+
+void UiImage::BuildRepeated(QuadMesh& target, const Rect& area, float density) const {
+    const Vector2 native = glm::max(sprite->NativeSize(), 1.0f);
+    const float scale = area.height / native.y;
+    const float width = native.x * scale;
+    const TextureRegion region = sprite->Region(density * scale);
+    const TextureRegion mirrored{region.texture, {region.uv.Max().x, region.uv.y, -region.uv.width, region.uv.height}};
+    const int copies = std::max(0, CeilToInt((area.width - width) / (2 * width)));
+    for (int copy = -copies; copy <= copies; ++copy) {
+        const Rect picture{area.Center().x + (copy - 0.5f) * width, area.y, width, area.height};
+        const Rect shown = Rect::FromCorners({std::max(picture.x, area.x), area.y},
+                                             {std::min(picture.Max().x, area.Max().x), area.Max().y});
+        target.AddRect(copy % 2 == 0 ? region : mirrored, picture, shown, Look());
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void BuildMesh(QuadMesh& target, const Rect& area, float density) override;
     void BuildSliced(QuadMesh& target, const Rect& area, float density) const;
     void BuildWhole(QuadMesh& target, const Rect& area, float density) const;
+    void BuildRepeated(QuadMesh& target, const Rect& area, float density) const;
     OverlayVertex Look() const;
     Rect Fitted(const Rect& area) const;
     Rect FilledPart(const Rect& area) const;
@@ -51,9 +52,13 @@ private:
     bool isFillReversed = false;  // from the right, from the top, or anticlockwise
     bool keepAspect = true;       // an unsliced sprite fits inside the rect instead of stretching
     bool isRound = false;         // cuts an unsliced picture to the ellipse inside it
+    // An unsliced sprite is as tall as the rect and repeats from its middle out to both sides, every other copy
+    // mirrored so that they join without a seam, as a backdrop that has to fill a screen of any width.
+    bool isRepeatedSideways = false;
     float borderScale = 1;
 
-    AUTHORED(UiImage, Graphic, sprite, texture, fill, fillAmount, isFillReversed, keepAspect, isRound, borderScale);
+    AUTHORED(UiImage, Graphic, sprite, texture, fill, fillAmount, isFillReversed, keepAspect, isRound,
+             isRepeatedSideways, borderScale);
 };
 
 }  // namespace engine
