@@ -16,7 +16,8 @@ Vector2 SpriteRenderer::HalfSize() const {
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-    return Bounds{ZERO, Vector3(HalfSize(), 0.0f)}.Transformed(Owner().WorldMatrix());
+    const Vector2 half = HalfSize() * Vector2(static_cast<float>(2 * sideCopies + 1), 1.0f);
+    return Bounds{ZERO, Vector3(half, 0.0f)}.Transformed(Owner().WorldMatrix());
 }
 
 void SpriteRenderer::Submit(DrawListBuilder& builder) {
@@ -32,7 +33,16 @@ void SpriteRenderer::DrawFlat(OverlayBatch& batch, const View& view) {
     const Vector2 half = HalfSize() * Vector2(flipX ? -1.0f : 1.0f, 1.0f);
     const Vector3 right = facesCamera ? view.right * Owner().WorldScale().x : Vector3(transform[0]);
     const Vector3 up = facesCamera ? view.up * Owner().WorldScale().y : Vector3(transform[1]);
-    batch.AddRectangle(sprite, transform[3], right * half.x, up * half.y, Vector2(0.0f), Vector2(1.0f), color, glow);
+    for (int copy = -sideCopies; copy <= sideCopies; ++copy) {
+        const float mirror = copy % 2 == 0 ? 1.0f : -1.0f;
+        const Vector3 center = Vector3(transform[3]) + right * (2.0f * half.x * static_cast<float>(copy));
+        batch.AddRectangle(sprite, center, right * half.x * mirror, up * half.y, Vector2(0.0f), Vector2(1.0f), color,
+                           glow);
+    }
+}
+
+void SpriteRenderer::Validate(Faults& faults) const {
+    faults.Require(sideCopies >= 0, "sideCopies must not be below 0");
 }
 
 }  // namespace engine

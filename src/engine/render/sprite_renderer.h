@@ -17,15 +17,20 @@ public:
     bool flipX = false;
     bool facesCamera = false;
     float glow = 0.0f;  // 1 adds light instead of covering
+    // Copies of the picture beside it, on either side along x, every other one mirrored so that they join without a
+    // seam: a backdrop that runs on past the sides of a wide screen.
+    int sideCopies = 0;
 
     Bounds WorldBounds() const override;
     void Submit(DrawListBuilder& builder) override;
     void DrawFlat(OverlayBatch& batch, const View& view) override;
 
+    void Validate(Faults& faults) const override;
+
 private:
     Vector2 HalfSize() const;
 
-    AUTHORED(SpriteRenderer, Renderer, sprite, color, size, flipX, facesCamera, glow);
+    AUTHORED(SpriteRenderer, Renderer, sprite, color, size, flipX, facesCamera, glow, sideCopies);
 };
 
 }  // namespace engine
