@@ -4,7 +4,9 @@
 #include "core/fog/fog_info.h"
 #include "core/progress/progress_manager.h"
 #include "core/splash/splash_screen.h"
+#include "engine/input/screen.h"
 #include "game_support/level_test.h"
+#include "game_support/window_shapes.h"
 #include "interface/windows/touch_manager.h"
 #include "interface/windows/window_manager.h"
 #include "meta/evolution/states/evolution_state_manager.h"
@@ -42,6 +44,18 @@ TEST_F(GameFlow, TheSplashUncoversALevelInItsOwnFogAndReportsOnlyTheFirstStart) 
 
     LaunchThroughSplash();
     EXPECT_THAT(NativeCalls("_loading"), testing::IsEmpty());
+}
+
+// The hill, the beach and the sea that the first creatures stand on reach both sides of a window of any shape.
+TEST_F(GameFlow, TheSplashsShoreSpansTheWholeWindowAtEveryShape) {
+    for (const Vector2Int& shape : WINDOW_SHAPES) {
+        Launch({}, [&] { Screen::Resize(shape.x, shape.y); });
+        Step(10);
+        ASSERT_TRUE(SplashScreen::IsLoading());
+        SceneObject& shore = *Handle(Scenes::FindFirst<SplashScreen>()->Owner().Find("Canvas/Shore"));
+        const std::vector<bool> covered = ColumnsThatDiffer(PictureWithout({}), PictureWithout({&shore}));
+        EXPECT_EQ(BareColumns(covered), "") << ShapeName(shape);
+    }
 }
 
 TEST_F(GameFlow, AnUnfinishedCutsceneIsReplayedOnceAfterTheSplash) {

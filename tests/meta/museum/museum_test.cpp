@@ -1,10 +1,15 @@
 #include "core/camera/camera_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/model_renderer.h"
+#include "engine/ui/ui_rect.h"
 #include "game_support/meta_test.h"
+#include "game_support/window_shapes.h"
 #include "meta/museum/carousel/super_creature_group_placeholder.h"
 #include "meta/museum/carousel/super_creature_room_scroll_group.h"
 #include "meta/museum/mini_worlds/camera_cull_controller.h"
+#include "meta/museum/mini_worlds/super_creature_mini_world_background.h"
 #include "meta/museum/room_super_creature.h"
 #include "meta/museum/storage/super_creature_storage.h"
 #include "meta/museum/super_creatures_room_controller.h"
@@ -13,13 +18,13 @@ namespace game {
 
 class Museum : public MetaTest {
 protected:
-    void OpenBoard(int lastFinished) {
+    void OpenBoard(int lastFinished, Vector2Int screen = {540, 960}) {
         ProgressManager::SetCanShowIntroScreen(false);
         ProgressManager::SetCanShowDnaScene(false);
         ProgressManager::SetCanShowMergeScreen(true);
         ProgressManager::SetTutorialSteps(100);
         ProgressManager::SetMuseumUnitsCount(lastFinished);
-        Launch("MergeScene");
+        Launch("MergeScene", [=] { Screen::Resize(screen.x, screen.y); });
         ASSERT_TRUE(Await(WindowType::MergeWindow));
     }
     void Enter(bool withNewExhibit = false, std::optional<int> start = {}) {
@@ -28,6 +33,32 @@ protected:
     }
     static SuperCreatureRoomScrollGroup& Row() { return *Handle(Scenes::FindFirst<SuperCreatureRoomScrollGroup>()); }
     static float OffCenter() { return Row().SuperCreaturePlaceholder()->Owner().Position().x - Row().Center().x; }
+    // Where the creature in the middle, and its stand, lie in the window of their card, in shares of it from its lower
+    // left corner.
+    struct Framing {
+        Rect creature;
+        Rect stand;
+    };
+    static Framing MiddleFraming() {
+        const SuperCreatureGroupPlaceholder& card = *Row().SuperCreaturePlaceholder();
+        const auto worlds = Scenes::FindAll<SuperCreatureMiniWorldBackground>();
+        const SuperCreatureMiniWorldBackground& world =
+            **std::ranges::find(worlds, card.SuperCreature(), &SuperCreatureMiniWorldBackground::SuperCreature);
+        const Camera& camera = world.GetCamera();
+        const Vector2 size = camera.PixelSize();
+        const auto picture = [&] { return camera.Capture(static_cast<int>(size.x), static_cast<int>(size.y)); };
+        const Image whole = picture();
+        // The portal shows the middle of the world's picture, as much of it as its tiling says.
+        const Vector2 tiling = Handle(card.Owner().Find("Portal"))->GetComponent<ModelRenderer>()->OwnMaterial().tiling;
+        const auto inPortal = [&](SceneObject& object) {
+            object.SetActive(false);
+            const Rect seen = WhereTheyDiffer(whole, picture());
+            object.SetActive(true);
+            const auto share = [&](Vector2 pixel) { return (pixel / size - 0.5f) / tiling + 0.5f; };
+            return Rect::FromCorners(share(seen.Min()), share(seen.Max()));
+        };
+        return {inPortal(card.SuperCreature()->Owner()), inPortal(*Handle(world.Owner().Find("Stand")))};
+    }
     static std::vector<bool> ShownCreatures() {
         std::vector<bool> shown;
         for (const auto& card : Row().SuperCreaturesPlaceholders()) shown.push_back(card->SuperCreature() != nullptr);
@@ -129,6 +160,80 @@ TEST_F(Museum, ClosingLeavesNothingBehindAndReturnsToTheBoard) {
         EXPECT_EQ(Camera::Main(), &CameraController::Instance().GetCamera());
         EXPECT_TRUE(Scenes::FindAll<SuperCreatureGroupPlaceholder>(Include::Inactive).empty());
         EXPECT_TRUE(Scenes::FindAll<CameraCullController>(Include::Inactive).empty());
+    }
+}
+
+// The mini worlds are drawn at the window's shape, and each card shows the middle of its picture.
+TEST_F(Museum, FramesEachExhibitThroughItsCardAsOnAPhoneWhateverTheWindowsShape) {
+    const auto framingsAt = [&](Vector2Int shape) {
+        OpenBoard(7, shape);
+        Enter();
+        std::vector<Framing> framings;
+        for (int exhibit = 0; exhibit < std::ssize(Row().SuperCreaturesPlaceholders()); ++exhibit) {
+            Row().ScrollTo(exhibit, true, true);
+            Step();
+            const Framing& framing = framings.emplace_back(MiddleFraming());
+            const std::string place = ShapeName(shape) + ", exhibit " + std::to_string(exhibit);
+            // Clear of the edges of the picture as well as of the portal's: what the camera cuts off does not show.
+            constexpr float MARGIN = 0.01f;
+            for (const Rect& whole : {framing.creature, framing.stand}) {
+                EXPECT_GT(whole.x, MARGIN) << place;
+                EXPECT_GT(whole.y, MARGIN) << place;
+                EXPECT_LT(whole.Max().x, 1.f - MARGIN) << place;
+                EXPECT_LT(whole.Max().y, 1.f - MARGIN) << place;
+            }
+            EXPECT_GT(framing.creature.y, framing.stand.y) << place << ": on its stand";
+            EXPECT_LT(framing.creature.y, framing.stand.Max().y) << place << ": on its stand";
+        }
+        return framings;
+    };
+    const std::vector<Framing> onPhone = framingsAt({540, 960});
+    for (const Vector2Int& shape : WINDOW_SHAPES) {
+        const std::vector<Framing> framings = framingsAt(shape);
+        ASSERT_EQ(framings.size(), onPhone.size());
+        for (size_t exhibit = 0; exhibit < framings.size(); ++exhibit) {
+            const std::string place = ShapeName(shape) + ", exhibit " + std::to_string(exhibit);
+            // The stand stands still, so that where it shows in the portal is how the world is framed.
+            const Rect& stand = framings[exhibit].stand;
+            const Rect& phone = onPhone[exhibit].stand;
+            EXPECT_NEAR(stand.x, phone.x, 0.01f) << place;
+            EXPECT_NEAR(stand.y, phone.y, 0.01f) << place;
+            EXPECT_NEAR(stand.width, phone.width, 0.01f) << place;
+            EXPECT_NEAR(stand.height, phone.height, 0.01f) << place;
+        }
+    }
+}
+
+// Where the window cuts the cards beside the middle one off, the arrows may stand over what of them shows; a card that
+// the window shows whole is never under an arrow.
+TEST_F(Museum, ItsArrowsCoverNoCardThatTheWindowShowsWhole) {
+    for (const Vector2Int& shape : WINDOW_SHAPES) {
+        OpenBoard(7, shape);
+        Enter(false, 2);
+        const SceneObject& window = WindowManager::Instance().GetActiveWindow(WindowType::MuseumScreen)->Owner();
+        const Image all = PictureWithout({});
+        const auto seen = [&](SceneObject& object) { return PixelsThatDiffer(all, PictureWithout({&object})); };
+        const std::vector<bool> title = seen(*Handle(window.Find("Safe/Title")));
+        for (const char* arrow : {"Safe/Left", "Safe/Right"}) {
+            SceneObject& button = *Handle(window.Find(arrow));
+            const std::vector<bool> pixels = seen(button);
+            const std::string place = ShapeName(shape) + ", " + arrow;
+            const auto shared = [&](const std::vector<bool>& other) {
+                int count = 0;
+                for (size_t pixel = 0; pixel < pixels.size(); ++pixel) count += pixels[pixel] && other[pixel];
+                return count;
+            };
+            EXPECT_GT(std::ranges::count(pixels, true), 2000) << place << " is shown";
+            EXPECT_EQ(shared(title), 0) << place << " on the title";
+            for (const SuperCreatureGroupPlaceholder* card : Scenes::FindAll<SuperCreatureGroupPlaceholder>()) {
+                SceneObject& frame = *Handle(card->Owner().Find("Frame"));
+                const Rect shown = WhereTheyDiffer(all, PictureWithout({&frame}));
+                const bool isWhole = shown.width > 0 && shown.x > 0 && shown.Max().x < static_cast<float>(shape.x);
+                if (isWhole) {
+                    EXPECT_EQ(shared(seen(frame)), 0) << place << " on the card at x " << shown.x;
+                }
+            }
+        }
     }
 }
 
