@@ -6,7 +6,7 @@
 #include "core/splash/splash_screen.h"
 #include "engine/input/screen.h"
 #include "game_support/level_test.h"
-#include "game_support/window_shapes.h"
+#include "game_support/screen_pictures.h"
 #include "interface/windows/touch_manager.h"
 #include "interface/windows/window_manager.h"
 #include "meta/evolution/states/evolution_state_manager.h"

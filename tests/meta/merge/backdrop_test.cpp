@@ -1,5 +1,5 @@
 #include "engine/input/screen.h"
-#include "game_support/window_shapes.h"
+#include "game_support/screen_pictures.h"
 #include "meta/merge/board_test.h"
 #include "world/road/custom_generator.h"
 

@@ -1,6 +1,6 @@
 #include "engine/input/screen.h"
-#include "engine/render/rendering.h"
 #include "engine/ui/ui.h"
+#include "game_support/screen_pictures.h"
 #include "interface/windows/window_manager.h"
 #include "meta/merge/board/board_view.h"
 #include "meta/merge/board_test.h"
@@ -50,21 +50,6 @@ protected:
 
     using Objects = std::vector<SceneObject*>;
 
-    static Image Picture(const Objects& hidden) {
-        for (SceneObject* object : hidden) object->SetActive(false);
-        Canvas::UpdateAll();
-        Rendering::DrawFrame();
-        Image picture = Rendering::CaptureScreen();
-        for (SceneObject* object : hidden) object->SetActive(true);
-        return picture;
-    }
-
-    static bool Differs(const Image& a, const Image& b, int x, int y) {
-        const std::uint8_t* p = a.At(x, y);
-        const std::uint8_t* q = b.At(x, y);
-        return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24;
-    }
-
     struct Overlap {
         int shared = 0;      // pixels where either would show on its own
         int backHidden = 0;  // of them, where the picture shows `front` and not `back`
@@ -74,10 +59,10 @@ protected:
         Objects both = back;
         both.insert(both.end(), front.begin(), front.end());
         // Everything is hidden once before the pictures that are compared: a label is laid out anew when it comes back.
-        const Image none = Picture(both);
-        const Image backAlone = Picture(front);
-        const Image frontAlone = Picture(back);
-        const Image all = Picture({});
+        const Image none = PictureWithout(both);
+        const Image backAlone = PictureWithout(front);
+        const Image frontAlone = PictureWithout(back);
+        const Image all = PictureWithout({});
         Overlap overlap;
         for (int y = 0; y < all.height; ++y) {
             for (int x = 0; x < all.width; ++x) {
@@ -186,8 +171,8 @@ TEST_P(Labels, NoUnitsFaceIsUnderTheStarsOfAnother) {
             for (const UnitMergeInfo& other : Board().UnitsInfo()) {
                 if (&other != &entry) std::ranges::copy(models(other), std::back_inserter(others));
             }
-            const Image bare = Picture({stars});
-            const Image shown = Picture({});
+            const Image bare = PictureWithout({stars});
+            const Image shown = PictureWithout({});
             int pixels = 0;
             for (int y = 0; y < shown.height; ++y) {
                 for (int x = 0; x < shown.width; ++x) pixels += Differs(shown, bare, x, y);

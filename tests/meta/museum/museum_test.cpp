@@ -5,7 +5,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "game_support/meta_test.h"
-#include "game_support/window_shapes.h"
+#include "game_support/screen_pictures.h"
 #include "meta/museum/carousel/super_creature_group_placeholder.h"
 #include "meta/museum/carousel/super_creature_room_scroll_group.h"
 #include "meta/museum/mini_worlds/camera_cull_controller.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/game.h"
-#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/canvas.h"
@@ -80,20 +79,6 @@ inline std::string BareColumns(const std::vector<bool>& covered) {
         runs += std::to_string(x) + "-" + std::to_string(end) + " ";
     }
     return runs;
-}
-
-// Where a box in the world lies on the screen of a camera, in pixels from the lower left.
-inline Rect OnScreen(const Camera& camera, const Bounds& box) {
-    Vector2 min(std::numeric_limits<float>::max());
-    Vector2 max(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 offset((corner & 1 ? 1 : -1) * box.extents.x, (corner & 2 ? 1 : -1) * box.extents.y,
-                             (corner & 4 ? 1 : -1) * box.extents.z);
-        const Vector2 point = Vector2(camera.WorldToScreenPoint(box.center + offset));
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Rect::FromCorners(min, max);
 }
 
 }  // namespace game
