@@ -9,8 +9,10 @@
 
 namespace game {
 
-// The shapes that a layout has to hold at: a landscape window, a tall phone, the usual phone, a taller one, a tablet.
-inline constexpr Vector2Int WINDOW_SHAPES[] = {{1280, 720}, {432, 960}, {540, 960}, {540, 1260}, {768, 1024}};
+// The shapes that a layout has to hold at: a landscape window, a tall phone, the usual phone, a taller one, a tablet,
+// and a window stretched four times as wide as it is tall.
+inline constexpr Vector2Int WINDOW_SHAPES[] = {{1280, 720}, {432, 960},  {540, 960},
+                                               {540, 1260}, {768, 1024}, {2400, 600}};
 
 inline std::string ShapeName(Vector2Int shape) {
     return std::to_string(shape.x) + "x" + std::to_string(shape.y);

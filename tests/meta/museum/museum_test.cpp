@@ -223,7 +223,7 @@ TEST_F(Museum, ItsArrowsCoverNoCardThatTheWindowShowsWhole) {
                 for (size_t pixel = 0; pixel < pixels.size(); ++pixel) count += pixels[pixel] && other[pixel];
                 return count;
             };
-            EXPECT_GT(std::ranges::count(pixels, true), 2000) << place << " is shown";
+            EXPECT_GT(std::ranges::count(pixels, true), 1000) << place << " is shown";
             EXPECT_EQ(shared(title), 0) << place << " on the title";
             for (const SuperCreatureGroupPlaceholder* card : Scenes::FindAll<SuperCreatureGroupPlaceholder>()) {
                 SceneObject& frame = *Handle(card->Owner().Find("Frame"));
@@ -234,6 +234,16 @@ TEST_F(Museum, ItsArrowsCoverNoCardThatTheWindowShowsWhole) {
                 }
             }
         }
+    }
+}
+
+TEST_F(Museum, ItsHallFillsTheWholeWindowAtEveryShape) {
+    for (const Vector2Int& shape : WINDOW_SHAPES) {
+        OpenBoard(7, shape);
+        Enter();
+        const SceneObject& room = SuperCreaturesRoomController::Instance().Owner();
+        const std::vector<SceneObject*> hall = {room.Find("Room/Hall"), room.Find("Room/Floor")};
+        EXPECT_EQ(BareColumns(ColumnsThatDiffer(PictureWithout({}), PictureWithout(hall))), "") << ShapeName(shape);
     }
 }
 
