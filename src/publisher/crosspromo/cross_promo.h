@@ -26,6 +26,8 @@ public:
     // When there is nothing to show, the box stays empty until the next call.
     void Show();
     void Hide();
+    // Whether a creative or an in-play ad is up in the box.
+    bool IsShowingAnything() const;
 
 private:
     // Each gives the seconds until the box is to choose again, or 0 when it shows nothing.
@@ -40,7 +42,6 @@ private:
     void OnDisable() override;
     void VideoPlayer_OnEnded();
     void HideAds();
-    bool IsShowingAnything() const;
     void ShowInPlayBackdrop(bool isShown);
     Routine RefreshAfter(int seconds);
 

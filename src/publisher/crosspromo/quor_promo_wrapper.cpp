@@ -21,6 +21,10 @@ void QuorPromoWrapper::OnDisable() {
     HideQuorPromo();
 }
 
+bool QuorPromoWrapper::IsShowingPromotion() const {
+    return quorPromo && quorPromo->Owner().IsActiveInHierarchy() && quorPromo->IsShowingAnything();
+}
+
 // While the wrapper is inactive no routine starts; enabling it comes here again.
 void QuorPromoWrapper::ShowQuorPromo() {
     StopShowChecks();

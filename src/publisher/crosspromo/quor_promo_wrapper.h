@@ -13,6 +13,9 @@ public:
     // The one created last, or none.
     static QuorPromoWrapper* Instance() { return instance; }
 
+    // Whether the box is up and shows a creative or an in-play ad.
+    bool IsShowingPromotion() const;
+
     void ShowQuorPromo();
     void HideQuorPromo();
     void StopShowChecks();
