@@ -78,6 +78,22 @@ protected:
         }
         return Around(points);
     }
+    // What the box may show: a creative in its rect, or an in-play ad over a backdrop that reaches beyond it, with a
+    // tag under it.
+    static std::vector<Rect> BoxParts() {
+        std::vector<Rect> parts = {OnScreen(*Box().GetComponent<UiRect>())};
+        for (const char* part : {"InPlay", "InPlayTag"}) {
+            SceneObject& shown = *Box().Find(part);
+            shown.SetActive(true);
+            Canvas::UpdateAll();
+            parts.push_back(OnScreen(*shown.GetComponent<UiRect>()));
+            shown.SetActive(false);
+        }
+        return parts;
+    }
+    static bool Covers(const std::vector<Rect>& parts, const Rect& rect) {
+        return std::ranges::any_of(parts, [&](const Rect& part) { return part.Overlaps(rect); });
+    }
     static Image Picture() {
         Canvas::UpdateAll();
         Rendering::DrawFrame();
@@ -150,11 +166,12 @@ TEST_P(BoardWithAPromotion, TheBoxCoversNeitherTheBestUnitNorAButtonACounterOrAL
     ASSERT_TRUE(StepUntil(IsPromotionShown));
     Step();
 
-    const Rect box = OnScreen(*Box().GetComponent<UiRect>());
+    const std::vector<Rect> box = BoxParts();
     const float pixels = 474 * Box().GetComponentInParent<Canvas>()->Root().ScaleFactor();
-    EXPECT_NEAR(box.width, pixels, 0.5f) << "the box keeps its size";
-    EXPECT_NEAR(box.height, pixels, 0.5f);
-    EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max()));
+    const Rect video = OnScreen(*Box().Find("Promo")->GetComponent<UiRect>());
+    EXPECT_NEAR(video.width, pixels, 0.5f) << "the box keeps its size";
+    EXPECT_NEAR(video.height, pixels, 0.5f);
+    for (const Rect& part : box) EXPECT_TRUE(screen.Contains(part.Min()) && screen.Contains(part.Max()));
     const std::vector<Drawn> around = Interface();
     std::vector<std::string> paths;
     for (const Drawn& drawn : around) paths.push_back(drawn.path);
@@ -163,7 +180,7 @@ TEST_P(BoardWithAPromotion, TheBoxCoversNeitherTheBestUnitNorAButtonACounterOrAL
           "coins(Clone)/Counter/Label", "tickets(Clone)/Counter/Label", "ProgressBar/Next", "Row/Play/Label"}) {
         EXPECT_THAT(paths, testing::Contains(testing::HasSubstr(part)));
     }
-    for (const Drawn& drawn : around) EXPECT_FALSE(box.Overlaps(drawn.rect)) << drawn.path;
+    for (const Drawn& drawn : around) EXPECT_FALSE(Covers(box, drawn.rect)) << drawn.path;
 
     const UnitRoad road(*CustomGenerator::Instance(), 1);
     int units = 0;
@@ -176,7 +193,7 @@ TEST_P(BoardWithAPromotion, TheBoxCoversNeitherTheBestUnitNorAButtonACounterOrAL
             const std::optional<Rect> unit = BestUnit(*shown);
             ASSERT_TRUE(unit);
             ++units;
-            EXPECT_FALSE(box.Overlaps(*unit));
+            EXPECT_FALSE(Covers(box, *unit));
             EXPECT_TRUE(screen.Contains(unit->Min()) && screen.Contains(unit->Max()));
             for (const Drawn& drawn : around) EXPECT_FALSE(unit->Overlaps(drawn.rect)) << "under " << drawn.path;
         }
