@@ -1,6 +1,9 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -66,9 +69,16 @@ const std::filesystem::path& EngineTest::TemporaryFolder() {
     return temporaryFolder;
 }
 
+// A thread that has just been joined can stay listed for a moment while the kernel tears it down, so the count is the
+// least of a few readings a millisecond apart.
 int EngineTest::ThreadCount() {
-    const std::filesystem::directory_iterator threads("/proc/self/task");
-    return static_cast<int>(std::distance(begin(threads), end(threads)));
+    int least = std::numeric_limits<int>::max();
+    for (int reading = 0; reading < 3; ++reading) {
+        if (reading > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::filesystem::directory_iterator threads("/proc/self/task");
+        least = std::min(least, static_cast<int>(std::distance(begin(threads), end(threads))));
+    }
+    return least;
 }
 
 void EngineTest::Restart(ApplicationSettings settings) {

@@ -40,7 +40,7 @@ protected:
     // A folder that is removed after the test.
     const std::filesystem::path& TemporaryFolder();
 
-    // The threads of this process, the test's own and its servers' among them.
+    // The threads of this process, the test's own and its servers' among them; not those that have just ended.
     static int ThreadCount();
 
     // Quits and starts the engine again, on the same content.
