@@ -1,15 +1,19 @@
 #include "interface/hud/game/announcer_controller.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/camera/camera_controller.h"
 #include "core/config/ab_test_controller.h"
 #include "core/level/level.h"
 #include "core/level/level_manager.h"
+#include "creatures/creature/creature.h"
 #include "creatures/enemy/enemy_creature.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "interface/animation/local_move_animation.h"
+#include "interface/hud/world/base_score_canvas.h"
+#include "interface/hud/world/health_bar.h"
 #include "interface/windows/window_manager.h"
 
 namespace game {
@@ -101,7 +105,8 @@ void AnnouncerController::EnemyCreature_OnEnemyDestroyed(EnemyCreature& creature
     rising.emplace_back(&element);
 }
 
-// The nearest point to the wanted one, by steps of half the count's room, from which it rises clear of the others.
+// The nearest point to the wanted one, by steps of half the count's room, from which it rises clear of the others and
+// of the labels over the player.
 Vector2 AnnouncerController::ClearPlaceFor(const AnnouncerElement& count, Vector2 wanted) const {
     static const std::vector<Vector2> steps = [] {
         std::vector<Vector2> all;
@@ -127,6 +132,7 @@ Vector2 AnnouncerController::ClearPlaceFor(const AnnouncerElement& count, Vector
         std::vector<Rect> rooms = other->RoomsFrom(now);
         others.push_back({rooms, Around(rooms)});
     }
+    for (const Rect& label : LabelsOverPlayer()) others.push_back({std::vector<Rect>(own.rooms.size(), label), label});
     const Vector2 stride = count.RoomSize() / 2.f;
     for (const Vector2& step : steps) {
         const Vector2 place = wanted + step * stride;
@@ -140,6 +146,25 @@ Vector2 AnnouncerController::ClearPlaceFor(const AnnouncerElement& count, Vector
         if (std::ranges::none_of(others, isInTheWay)) return place;
     }
     return wanted;
+}
+
+// They follow the player, whom the camera keeps in its place, so where they are now is where they stay while a count
+// rises.
+std::vector<Rect> AnnouncerController::LabelsOverPlayer() const {
+    std::vector<Rect> boxes;
+    const Level* level = LevelManager::Instance().CurrentLevel();
+    if (!level) return boxes;
+    const auto& rect = *Owner().GetComponent<UiRect>();
+    const auto fromScreen = [&](Vector2 point) {
+        return Vector2(Owner().InverseTransformPoint(Vector3(point, 0.f))) - rect.Area().Min();
+    };
+    HealthBar* hearts = level->playerCreature ? level->playerCreature->GetHealthBar() : nullptr;
+    for (WorldUi* label : std::array<WorldUi*, 2>{level->ScoreCanvas(), hearts}) {
+        if (!label) continue;
+        if (const std::optional<Rect> box = label->SeenScreenBox())
+            boxes.push_back(Rect::FromCorners(fromScreen(box->Min()), fromScreen(box->Max())));
+    }
+    return boxes;
 }
 
 }  // namespace game

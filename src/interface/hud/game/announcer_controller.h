@@ -53,7 +53,8 @@ private:
     AUTHORED(AnnouncerElement, Component, showHideAnimations, announcerUiRect, countText, specialFontSize);
 };
 
-// Shows the points of each creature where it was eaten, or as near there as keeps them clear of those still rising.
+// Shows the points of each creature where it was eaten, or as near there as keeps them clear of those still rising and
+// of the counter and the hearts over the player.
 class AnnouncerController : public Component {
     static constexpr int POOL_COUNT = 10;
     // How far the search for room goes each way, in steps of half a text's room.
@@ -62,6 +63,8 @@ class AnnouncerController : public Component {
     void OnCreate() override;
     void EnemyCreature_OnEnemyDestroyed(EnemyCreature& creature);
     Vector2 ClearPlaceFor(const AnnouncerElement& count, Vector2 wanted) const;
+    // The boxes of the labels that follow the player, as they are seen now, in the counts' units.
+    std::vector<Rect> LabelsOverPlayer() const;
 
     Handle<AnnouncerElement> announcerElementTemplate;
     Vector2 announcerOffset;  // canvas units

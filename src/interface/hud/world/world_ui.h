@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ private:
 
 // A small canvas in the world that follows something and faces the camera.
 class WorldUi : public Follower {
+public:
+    // The box in screen pixels around what it shows now; none while nothing of it can be seen.
+    std::optional<Rect> SeenScreenBox();
+
 protected:
     void OnLateUpdate() override;
 
