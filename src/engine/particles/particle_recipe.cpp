@@ -17,14 +17,6 @@ float ParticleLayer::Reach(const Vector3& at, const Vector3& within) const {
     return Length(at) + spread + size.y;
 }
 
-float ParticleRecipe::EmitterReach() const {
-    float reach = 0.0f;
-    for (const ParticleLayer& layer : layers) {
-        reach = std::max(reach, layer.Reach(layer.offset, layer.box));
-    }
-    return reach;
-}
-
 void ParticleRecipe::Validate(Faults& faults) const {
     faults.Require(duration > 0.0f, "duration must be above 0");
     for (const ParticleLayer& layer : layers) {

@@ -102,8 +102,6 @@ public:
 
     // When, within a round, the last particle is born.
     float EmissionEnd() const;
-    // How far from the system's object particles may be born.
-    float EmitterReach() const;
     void Validate(Faults& faults) const override;
 
 private:
