@@ -23,8 +23,8 @@ NetworkTask NetworkService::GetAsString(std::string url, float timeout, Redirect
     return Send({"GetAsString", std::move(request)});
 }
 
-NetworkTask NetworkService::GetAsByteArray(std::string url, float timeout, size_t largest) {
-    return Send({"GetAsByteArray", {.url = std::move(url), .timeout = timeout, .maxBytes = largest}});
+NetworkTask NetworkService::GetAsByteArray(std::string url, float timeout) {
+    return Send({"GetAsByteArray", {.url = std::move(url), .timeout = timeout, .maxBytes = LARGEST_DOWNLOAD}});
 }
 
 NetworkTask NetworkService::Post(std::string url, std::string jsonBody, float timeout) {

@@ -35,8 +35,8 @@ public:
     static constexpr std::size_t LARGEST_DOWNLOAD = std::size_t{16} << 20;
 
     static NetworkTask GetAsString(std::string url, float timeout, Redirects redirects = Redirects::Follow);
-    // A larger answer fails.
-    static NetworkTask GetAsByteArray(std::string url, float timeout, std::size_t largest = LARGEST_DOWNLOAD);
+    // An answer larger than LARGEST_DOWNLOAD fails.
+    static NetworkTask GetAsByteArray(std::string url, float timeout);
     static NetworkTask Post(std::string url, std::string jsonBody, float timeout);
     // A GET as text that only tells a server something. It waits behind the requests that someone waits for, and when
     // too many reports wait, the oldest fails unsent.
