@@ -57,6 +57,10 @@ struct Rect {
     Vector2 Center() const { return {x + width / 2.f, y + height / 2.f}; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     bool Overlaps(const Rect& other) const;
+    // The least rect that holds both.
+    Rect Joined(const Rect& other) const {
+        return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -24,13 +24,10 @@ Rect Shifted(const Rect& rect, Vector2 by) {
 }
 
 Rect Around(std::span<const Rect> rects) {
-    Vector2 min(INFINITY);
-    Vector2 max(-INFINITY);
-    for (const Rect& rect : rects) {
-        min = glm::min(min, rect.Min());
-        max = glm::max(max, rect.Max());
-    }
-    return rects.empty() ? Rect() : Rect::FromCorners(min, max);
+    if (rects.empty()) return Rect();
+    Rect around = rects.front();
+    for (const Rect& rect : rects.subspan(1)) around = around.Joined(rect);
+    return around;
 }
 
 }  // namespace

@@ -45,11 +45,8 @@ std::optional<Rect> WorldUi::SeenScreenBox() {
             max = glm::max(max, onScreen);
         }
         if (max.x <= min.x || max.y <= min.y) continue;  // scaled to nothing
-        if (seen) {
-            min = glm::min(min, seen->Min());
-            max = glm::max(max, seen->Max());
-        }
-        seen = Rect::FromCorners(min, max);
+        const Rect box = Rect::FromCorners(min, max);
+        seen = seen ? seen->Joined(box) : box;
     }
     return seen;
 }
